@@ -1,0 +1,38 @@
+# Thin wrapper over the CMake presets. `make run` builds and starts z; `make test` builds
+# and runs every test. Both install missing Debian packages first.
+.PHONY: all deps build run test sanitize bench fuzz format tidy clean
+
+all: build
+
+deps:
+	@bash scripts/install-deps.sh
+
+build: deps
+	cmake --preset default
+	cmake --build --preset default
+
+run: build
+	./build/default/apps/z
+
+test: build
+	ctest --preset default
+
+sanitize: deps
+	cmake --preset sanitize
+	cmake --build --preset sanitize
+	ctest --preset sanitize
+
+bench: build
+	./build/default/bench/z-bench
+
+fuzz: deps
+	bash scripts/run-fuzzers.sh
+
+format:
+	clang-format -i $$(git ls-files '*.cpp' '*.h')
+
+tidy: build
+	clang-tidy -p build/default $$(git ls-files 'src/*.cpp')
+
+clean:
+	rm -rf build

@@ -1,0 +1,23 @@
+#pragma once
+// The timer tick count and the wall-clock time string.
+#include <cstdint>
+#include <string>
+
+#include "display/host.h"
+
+namespace z {
+
+class Clock {
+ public:
+  explicit Clock(Host& host) : host_(host) {}
+  std::uint16_t clockTicks() { return host_.clockTicks(); }
+  // hh:mm:ss; hundredths of 50 or more round up, carrying (23:59:59.50 gives 24:00:00).
+  std::string clockTimeString();
+
+ private:
+  Host& host_;
+};
+
+std::string formatClockTime(const TimeOfDay& time);
+
+}  // namespace z

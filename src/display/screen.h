@@ -1,0 +1,97 @@
+#pragma once
+// The one screen: an 80 x 25 text screen or the 320 x 200 four-colour graphics screen,
+// with the colour graphics adapter's video memory layout, colour sets and drawing rules.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "display/error_sink.h"
+#include "display/numeric.h"
+
+namespace z {
+
+inline constexpr int kScreenWidth = 320;
+inline constexpr int kScreenHeight = 200;
+inline constexpr int kTextColumns = 80;
+inline constexpr int kTextRows = 25;
+inline constexpr int kVideoBufferSize = 16384;
+
+enum ScreenMode : int { kTextMode = 0, kGraphicsMode = 1 };
+
+struct TextCell {
+  std::uint8_t character = ' ';
+  std::uint8_t color = 7;
+};
+
+// The 16 numbered colours as 0xRRGGBB.
+extern const std::array<std::uint32_t, 16> kColorRgb;
+
+class Screen {
+ public:
+  explicit Screen(ErrorSink& errors) : errors_(errors) {}
+
+  // --- modes and colours ---
+  void setScreenMode(int mode);
+  void clearScreen();
+  void setCursor(int row, int column);                          // error 5 outside the screen
+  void setCursorShape(int visible, int startLine, int stopLine);  // the second setCursor form
+  void setColor(int foreground);                                // text colour 0..15
+  void setColor(int background, int palette);                   // graphics background and palette
+  void setModeControl(int value);                               // 0x0A or 0x0E
+
+  // --- text ---
+  void printText(std::string_view text, bool lineEnd);
+  void printNumber(i16 value, bool lineEnd);
+  void printNumber(float value, bool lineEnd);
+
+  // --- drawing (colour -1 means 3; 4..255 in the low 8 bits keep the last drawing colour) ---
+  void setPixel(int x, int y, int color);
+  void drawLine(int x1, int y1, int x2, int y2, int color);
+  void drawBox(int x1, int y1, int x2, int y2, int color);
+  void drawCircle(int x, int y, int r, int color);
+
+  // --- what the presentation and the picture file read ---
+  int mode() const { return mode_; }
+  const std::array<std::uint8_t, kVideoBufferSize>& videoBuffer() const { return video_; }
+  int pixel(int x, int y) const;  // 0..3
+  const TextCell& cell(int row, int column) const { return cells_[static_cast<std::size_t>((row - 1) * kTextColumns + (column - 1))]; }
+  int cursorRow() const { return cursorRow_; }
+  int cursorColumn() const { return cursorColumn_; }
+  bool cursorVisible() const { return cursorVisible_; }
+  int cursorStartLine() const { return cursorStart_; }
+  int cursorStopLine() const { return cursorStop_; }
+  int textColor() const { return textColor_; }
+  int backgroundColor() const { return background_; }
+  int palette() const { return palette_; }
+  int modeControl() const { return modeControl_; }
+  int drawingColor() const { return drawColor_; }
+  // The screen colour numbers (0..15) that pixel values 0..3 show right now.
+  std::array<int, 4> pixelColors() const;
+  // Counts every change, so a presentation can tell whether anything is new.
+  std::uint64_t revision() const { return revision_; }
+
+ private:
+  ErrorSink& errors_;
+  int mode_ = kTextMode;
+  std::array<std::uint8_t, kVideoBufferSize> video_{};
+  std::array<TextCell, kTextColumns * kTextRows> cells_{};
+  int cursorRow_ = 1;
+  int cursorColumn_ = 1;
+  bool cursorVisible_ = false;
+  int cursorStart_ = 6;
+  int cursorStop_ = 7;
+  int textColor_ = 7;
+  int background_ = 0;
+  int palette_ = 0;
+  int modeControl_ = 0x0A;
+  int drawColor_ = 3;
+  std::uint64_t revision_ = 0;
+};
+
+// The text of a number: a blank or "-", then the digits (reals to 7 significant digits,
+// exponent form outside the fixed range). The parameter file and file names use it too.
+std::string formatNumber(i16 value);
+std::string formatNumber(float value);
+
+}  // namespace z

@@ -1,0 +1,11 @@
+#pragma once
+// The numbered parameter and picture files.
+namespace z {
+
+struct Program;
+
+void saveParameters(Program& program);     // "s"
+void restoreParameters(Program& program);  // "r"
+void savePicture(Program& program);        // "S"
+
+}  // namespace z
