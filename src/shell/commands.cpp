@@ -1,0 +1,101 @@
+#include "shell/commands.h"
+
+#include "display/program_end.h"
+#include "files/files.h"
+#include "screens/screens.h"
+#include "shell/main_loop.h"
+#include "shell/palette.h"
+#include "shell/parameter_set_ops.h"
+#include "shell/program.h"
+
+namespace z {
+
+namespace {
+
+i16 toggled(i16 flag) { return wrap16(1 - flag); }
+
+// 440 Hz ("Boop") while AutoRun is on, 880 Hz ("Beep") while it is off, for 2 clock ticks.
+void soundAutoRunState(Program& program) {
+  program.display.sound.playTone(880 - 440 * program.params.autoRun, 2.0f);
+}
+
+void runCommand(Program& program, const std::string& key) {
+  ParameterSet& p = program.params;
+  if (key.size() != 1) return;  // extended keys are no commands
+  switch (key[0]) {
+    case 'e':
+      throw ProgramEnd{ProgramEnd::Reason::ExitCommand};
+    case 'k':
+      p.keepGenerations = toggled(p.keepGenerations);
+      break;
+    case 'a':
+      p.autoRun = toggled(p.autoRun);
+      soundAutoRunState(program);
+      break;
+    case 'c':
+      program.display.screen.clearScreen();
+      p.patternAge = 0;
+      clearGenerations(program);
+      break;
+    case 'q':
+      soundAutoRunState(program);
+      break;
+    case 'm':
+      p.singleColorMode = toggled(p.singleColorMode);
+      break;
+    case 'b':
+      p.backgroundColor = static_cast<i16>(wrappingAdd(p.backgroundColor, 1) % 16);
+      applyPalette(program);
+      break;
+    case 'p':
+      // No palettes to cycle through: the palette stays as it is.
+      if (p.numberOfPalettes != 0) {
+        p.palette = static_cast<i16>(wrappingAdd(p.palette, 1) % p.numberOfPalettes);
+      }
+      applyPalette(program);
+      break;
+    case 't':
+      runParameterEditor(program);
+      break;
+    case 'r':
+      restoreParameters(program);
+      break;
+    case 'S':
+      savePicture(program);
+      break;
+    case 's':
+      saveParameters(program);
+      break;
+    case 'h':
+      showHelpScreen(program);
+      break;
+    case 'l':
+      swapLastPattern(program);
+      fitDrawingArea(program);
+      program.display.screen.clearScreen();
+      clearGenerations(program);
+      break;
+    case 'f':
+      p.frozen = toggled(p.frozen);
+      break;
+    case ' ':
+      p.newPatternRequested = 1;
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace
+
+void dispatchCommand(Program& program, const std::string& key) {
+  std::string current = key;
+  for (;;) {
+    program.params.errorCueSounded = 0;
+    runCommand(program, current);
+    if (program.params.frozen == 0) return;
+    current = program.display.keyboard.waitForKey();
+  }
+}
+
+}  // namespace z

@@ -1,0 +1,177 @@
+#include "shell/main_loop.h"
+
+#include <string>
+#include <utility>
+
+#include "engine/engine.h"
+#include "shell/commands.h"
+#include "shell/palette.h"
+#include "shell/parameter_set_ops.h"
+#include "shell/program.h"
+#include "shell/randomizer.h"
+
+namespace z {
+
+namespace {
+
+constexpr std::int16_t kLocationTransferBranch = 201;
+
+// The middle of the area, halves away from zero.
+i16 areaMiddle(i16 areaMax) { return *roundToInt16(static_cast<float>(areaMax) * 0.5f); }
+
+// Dot 2 alone moves; dot 1's previous point carries the first point of the record overwritten.
+void feedFromDotTwo(Program& program, GenerationRecord& record) {
+  Dot& dot1 = program.dot(1);
+  Dot& dot2 = program.dot(2);
+  record.mode = program.params.drawingMode;
+  dot1.prevX = record.x1;
+  dot1.prevY = record.y1;
+  record.x1 = dot2.prevX;
+  record.y1 = dot2.prevY;
+  moveDot(program, 2);
+  record.x2 = dot2.curX;
+  record.y2 = dot2.curY;
+}
+
+void feedFromBothDots(Program& program, GenerationRecord& record) {
+  record.mode = program.params.drawingMode;
+  moveDot(program, 1);
+  record.x1 = program.dot(1).curX;
+  record.y1 = program.dot(1).curY;
+  moveDot(program, 2);
+  record.x2 = program.dot(2).curX;
+  record.y2 = program.dot(2).curY;
+}
+
+void feedGeneration(Program& program, GenerationRecord& record) {
+  const i16 transferType = program.params.transferType;
+  if (transferType == 1) {
+    feedFromDotTwo(program, record);
+    return;
+  }
+  if (transferType == 2 || transferType == 3) {
+    feedFromBothDots(program, record);
+    return;
+  }
+  if (transferType < 0 || transferType > 255) {
+    program.errorTrap.raise(kIllegalFunctionCall, kLocationTransferBranch);
+  }
+  switch (program.display.random.randomUpTo(3)) {
+    case 1:
+      feedFromDotTwo(program, record);
+      break;
+    case 2:
+    case 3:
+      feedFromBothDots(program, record);
+      break;
+    default:
+      break;
+  }
+}
+
+void colorSlot(Program& program, GenerationRecord& record) {
+  const i16 strategy = program.params.colorStrategy;
+  if (strategy == 3) record.color = wrappingAdd(record.color, 1);
+  if (strategy == 4 || record.color == 0) {
+    record.color = static_cast<i16>(program.display.random.randomUpTo(3));
+  }
+  if (record.color > 3) record.color = static_cast<i16>(record.color - 3);
+}
+
+void advanceRing(Program& program) {
+  const ParameterSet& p = program.params;
+  if (p.generationsOnScreen == 0 || p.keepGenerations == 1) return;
+  int g = program.ring.currentSlot + 1;
+  // A ring size typed above 40 waits for the next fit; meanwhile the ring wraps at 40.
+  if (p.generationsOnScreen < g || g > kRingSize) g = 1;
+  program.ring.currentSlot = g;
+  if (program.ring.slot(g).mode != -1) eraseGeneration(program, g);
+}
+
+void agePattern(Program& program) {
+  std::string now = program.display.clock.clockTimeString();
+  if (now != program.rememberedTime) {
+    program.rememberedTime = std::move(now);
+    program.params.patternAge = wrappingAdd(program.params.patternAge, 1);
+  }
+}
+
+void driftColors(Program& program) {
+  ParameterSet& p = program.params;
+  Random& random = program.display.random;
+  if (random.rnd() < p.backgroundFluidity && p.autoRun == 1) {
+    p.backgroundColor = static_cast<i16>(random.randomUpTo(16) - 1);
+    applyPalette(program);
+  }
+  if (random.rnd() < p.paletteFluidity && p.autoRun == 1) {
+    p.palette = static_cast<i16>(random.randomUpTo(p.numberOfPalettes) - 1);
+    applyPalette(program);
+  }
+}
+
+bool boredomStrikes(Program& program) {
+  const ParameterSet& p = program.params;
+  const float r = program.display.random.rnd();
+  return p.autoRun == 1 && p.patternAge > p.boredomThreshold && r < p.boredomRho;
+}
+
+}  // namespace
+
+void clearGenerations(Program& program) {
+  for (GenerationRecord& record : program.ring.slots) record.mode = -1;
+}
+
+void startNewPattern(Program& program) {
+  ParameterSet& p = program.params;
+  saveLastPattern(program);
+  drawRandomPattern(program);
+  for (Dot& dot : program.dots) {
+    dot.prevX = kNoPreviousPoint;
+    dot.prevY = kNoPreviousPoint;
+  }
+  for (Dot& dot : program.dots) {
+    dot.curX = areaMiddle(p.areaMaxX);
+    dot.curY = areaMiddle(p.areaMaxY);
+  }
+  program.patternTime = 0.0f;
+  p.keepGenerations = 0;
+  program.ring.currentSlot = 1;
+  program.ring.slot(1).color = p.baseColor;
+  clearGenerations(program);
+  p.patternAge = 0;
+  program.rememberedTime = program.display.clock.clockTimeString();
+  program.display.screen.clearScreen();
+  ++program.patternsStarted;
+}
+
+bool generationStep(Program& program) {
+  ParameterSet& p = program.params;
+  const int g = program.ring.currentSlot;
+  GenerationRecord& record = program.ring.slot(g);
+  feedGeneration(program, record);
+  colorSlot(program, record);
+  drawGeneration(program, g);
+  advanceRing(program);
+  program.patternTime = program.patternTime + p.dT;
+  agePattern(program);
+  driftColors(program);
+  if (boredomStrikes(program)) return true;
+  p.newPatternRequested = 0;
+  const std::string key = program.display.keyboard.readKey();
+  if (!key.empty()) dispatchCommand(program, key);
+  return p.newPatternRequested == 1;
+}
+
+void runMainLoop(Program& program) {
+  Host& host = program.display.host;
+  host.generationStepsCompleted(program.stepsRun);
+  for (;;) {
+    host.beginGenerationStep(program.stepsRun);
+    const bool newPattern = generationStep(program);
+    ++program.stepsRun;
+    host.generationStepsCompleted(program.stepsRun);
+    if (newPattern) startNewPattern(program);
+  }
+}
+
+}  // namespace z
