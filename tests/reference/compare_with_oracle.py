@@ -1,0 +1,123 @@
+#!/usr/bin/env python3
+"""Runs z-render on a table of seeds, step counts and key scripts and checks its picture
+and state against the independent model in oracle.py. Usage: compare_with_oracle.py Z_RENDER"""
+import json
+import os
+import subprocess
+import sys
+import tempfile
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import oracle  # noqa: E402
+
+# (seed, steps, keys): chosen so that the first patterns cover the three transfer types,
+# the four symmetries, all five movers and all eight drawing modes (see the coverage check).
+RUNS = [
+    (0, 2500, []), (8, 2500, []), (1, 2500, []), (2, 2500, []), (5, 2500, []), (7, 3000, []), (9, 2500, []),
+    (11, 2500, []), (15, 2500, []), (16, 2500, []), (19, 2500, []), (26, 2500, []),
+    (29, 2500, []), (40, 2500, []), (48, 2500, []), (58, 2500, []),
+    (-32768, 1500, []), (32767, 1500, []), (25755, 1500, []),
+    # keys: new patterns, keep, single colour, clear, background, palette, last pattern, freeze
+    (21, 4000, [(100, ' '), (400, ' '), (900, 'k'), (1500, 'k'), (1600, 'm'), (2200, 'c'),
+                (2300, 'b'), (2301, 'p'), (2600, 'l'), (3000, 'l'), (3200, 'f'), (3200, 'c'),
+                (3200, 'f'), (3500, ' ')]),
+    (22, 3000, [(0, ' '), (1, ' '), (2, ' '), (50, 'm'), (51, 'm'), (500, 'f'), (500, ' '),
+                (500, 'f'), (1200, 'l'), (1201, 'l'), (2000, 'k'), (2500, 'c')]),
+]
+
+PATTERN_FIELDS = ['generationsOnScreen', 'drawingMode', 'transferType', 'colorStrategy',
+                  'baseColor', 'symmetries', 'symmetryCoupling', 'dT']
+RUN_FIELDS = ['patternAge', 'autoRun', 'keepGenerations', 'singleColorMode', 'frozen',
+              'backgroundColor', 'palette', 'areaMinX', 'areaMinY', 'areaMaxX', 'areaMaxY',
+              'areaOffsetX', 'areaOffsetY']
+DOT_FIELDS = {'dotType': 'dotType', 'laterality': 'laterality', 'turnStrategy': 'turnStrategy',
+              'rho': 'rho', 'walkLength': 'walkLength', 'headingX': 'headingX',
+              'headingY': 'headingY', 'wheelRatio': 'wheelRatio', 'centerOffset': 'centerOffset'}
+PAIRS = {'gliderK': 'K', 'gliderB': 'B', 'gliderM1': 'M1', 'gliderM2': 'M2', 'gliderM3': 'M3',
+         'gliderM4': 'M4', 'gliderA1': 'A1', 'gliderA2': 'A2'}
+
+
+def same(a, b):
+    if isinstance(a, float) or isinstance(b, float):
+        return oracle.f32(float(a)) == oracle.f32(float(b))
+    return a == b
+
+
+def expected_state(z, steps):
+    exp = {k: z.p[k] for k in PATTERN_FIELDS + RUN_FIELDS}
+    exp.update(stepsRun=steps, patternsStarted=z.patterns, rndState=z.rng.state,
+               currentSlot=z.current, patternTime=z.t, parametricU=z.u, parametricV=z.v)
+    return exp
+
+
+def check(zrender, seed, steps, keys, work):
+    keyfile = os.path.join(work, 'keys.txt')
+    with open(keyfile, 'w') as f:
+        for step, key in keys:
+            f.write('%d %s\n' % (step, 'space' if key == ' ' else key))
+    pic, state = os.path.join(work, 'p.PIC'), os.path.join(work, 's.json')
+    subprocess.run([zrender, '--seed', str(seed), '--steps', str(steps), '--keys', keyfile,
+                    '--pic', pic, '--state', state, '--drives', work], check=True)
+    z = oracle.run(seed, steps, keys)
+    problems = []
+    with open(pic, 'rb') as f:
+        image = f.read()[7:7 + 16384]
+    if image != bytes(z.screen.video):
+        diff = sum(1 for a, b in zip(image, z.screen.video) if a != b)
+        problems.append('picture differs in %d bytes' % diff)
+    with open(state) as f:
+        got = json.load(f)
+    for key, value in expected_state(z, steps).items():
+        if not same(got.get(key), value):
+            problems.append('%s: z-render %r, model %r' % (key, got.get(key), value))
+    for d in (0, 1):
+        gd, md, mdot = got['dots'][d], z.p['dots'][d], z.dots[d]
+        for js, py in DOT_FIELDS.items():
+            if not same(gd[js], md[py]):
+                problems.append('dot %d %s: z-render %r, model %r' % (d + 1, js, gd[js], md[py]))
+        for js, py in PAIRS.items():
+            for c, axis in enumerate('xy'):
+                if not same(gd[js][axis], md[py][c]):
+                    problems.append('dot %d %s.%s differs' % (d + 1, js, axis))
+        for k in ('curX', 'curY', 'prevX', 'prevY'):
+            if gd[k] != mdot[k]:
+                problems.append('dot %d %s: z-render %r, model %r' % (d + 1, k, gd[k], mdot[k]))
+    for g in range(40):
+        for k in ('mode', 'x1', 'y1', 'x2', 'y2', 'color'):
+            if got['generationRing'][g][k] != z.ring[g][k]:
+                problems.append('slot %d %s differs' % (g + 1, k))
+                break
+    return problems
+
+
+def coverage():
+    """What the first patterns of the seed table exercise."""
+    seen = {'transfer': set(), 'symmetries': set(), 'dotType': set(), 'mode': set()}
+    for seed, _, _ in RUNS:
+        z = oracle.Z(seed)
+        seen['transfer'].add(z.p['transferType'])
+        seen['symmetries'].add(z.p['symmetries'])
+        seen['mode'].add(z.p['drawingMode'])
+        for d in z.p['dots']:
+            seen['dotType'].add(d['dotType'])
+    return seen
+
+
+def main():
+    zrender = sys.argv[1]
+    failures = 0
+    with tempfile.TemporaryDirectory() as work:
+        for seed, steps, keys in RUNS:
+            problems = check(zrender, seed, steps, keys, work)
+            status = 'ok' if not problems else 'FAILED'
+            print('seed %6d steps %5d keys %2d: %s' % (seed, steps, len(keys), status))
+            for p in problems[:12]:
+                print('    ' + p)
+            failures += bool(problems)
+    print('coverage of first patterns:', {k: sorted(v) for k, v in coverage().items()})
+    print('%d passed, %d failed' % (len(RUNS) - failures, failures))
+    return 1 if failures else 0
+
+
+if __name__ == '__main__':
+    sys.exit(main())
