@@ -9,7 +9,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   console-setup-linux
-  xvfb x11-apps imagemagick sox
+  python3
+  xvfb x11-apps x11-utils xdotool imagemagick sox
 )
 
 missing=()

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "display/error_sink.h"
 #include "display/numeric.h"
@@ -22,6 +23,13 @@ enum ScreenMode : int { kTextMode = 0, kGraphicsMode = 1 };
 struct TextCell {
   std::uint8_t character = ' ';
   std::uint8_t color = 7;
+};
+
+// One pixel stored into the video buffer, as the benchmark's trace records it.
+struct PixelWrite {
+  std::uint16_t x;
+  std::uint16_t y;
+  std::uint8_t color;
 };
 
 // The 16 numbered colours as 0xRRGGBB.
@@ -70,8 +78,22 @@ class Screen {
   std::array<int, 4> pixelColors() const;
   // Counts every change, so a presentation can tell whether anything is new.
   std::uint64_t revision() const { return revision_; }
+  // Records every stored pixel into `trace` (nullptr: no recording). For measurements only.
+  void setPixelTrace(std::vector<PixelWrite>* trace) { trace_ = trace; }
 
  private:
+  int lastColumn() const { return mode_ == kGraphicsMode ? 40 : kTextColumns; }
+  TextCell& cellAt(int row, int column) {
+    return cells_[static_cast<std::size_t>((row - 1) * kTextColumns + (column - 1))];
+  }
+  void fillRows(int firstRow, int lastRow, int color);
+  void newLine();
+  void printNumberText(const std::string& number, bool lineEnd);
+  // The colour rule of every drawing call; false (error raised) for a colour above 255.
+  bool takeDrawingColor(int color, std::int16_t location);
+  void plot(int x, int y);
+  void traceLine(int x1, int y1, int x2, int y2);
+
   ErrorSink& errors_;
   int mode_ = kTextMode;
   std::array<std::uint8_t, kVideoBufferSize> video_{};
@@ -87,6 +109,7 @@ class Screen {
   int modeControl_ = 0x0A;
   int drawColor_ = 3;
   std::uint64_t revision_ = 0;
+  std::vector<PixelWrite>* trace_ = nullptr;
 };
 
 // The text of a number: a blank or "-", then the digits (reals to 7 significant digits,

@@ -1,4 +1,16 @@
-// Placeholder until the headless host lands.
+#include "platform/headless/headless_host.h"
+
+#include "display/program_end.h"
+
 namespace z::headless {
-int placeholder() { return 0; }
+
+void HeadlessHost::beginGenerationStep(std::int64_t step) {
+  step_ = step;
+  keyboard_.beginStep(step);
+}
+
+void HeadlessHost::generationStepsCompleted(std::int64_t completed) {
+  if (completed == steps_) throw ProgramEnd{ProgramEnd::Reason::RunComplete};
+}
+
 }  // namespace z::headless

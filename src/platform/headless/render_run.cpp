@@ -1,0 +1,104 @@
+#include "platform/headless/render_run.h"
+
+#include <fstream>
+#include <sstream>
+#include <utility>
+
+#include "display/program_end.h"
+#include "files/picture_file.h"
+#include "platform/headless/headless_host.h"
+#include "platform/headless/output_file.h"
+#include "platform/headless/png_file.h"
+#include "platform/headless/screen_image.h"
+#include "platform/headless/sound_log.h"
+#include "platform/headless/state_json.h"
+#include "platform/headless/text_screen_dump.h"
+#include "shell/main_loop.h"
+#include "shell/program.h"
+#include "shell/startup.h"
+
+namespace z::headless {
+namespace {
+
+std::vector<ScriptedKey> loadKeyScript(const std::filesystem::path& file) {
+  const auto unreadable = [&] { return UsageError("cannot read the key file " + file.string()); };
+  std::error_code error;
+  if (std::filesystem::is_directory(file, error)) throw unreadable();
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw unreadable();
+  std::ostringstream text;
+  text << in.rdbuf();
+  if (in.bad()) throw unreadable();
+  try {
+    return parseKeyScript(text.str());
+  } catch (const KeyScriptError& e) {
+    throw UsageError("key file " + file.string() + ", " + e.what());
+  }
+}
+
+// The picture went with a switch to text mode: the graphics outputs then show an empty screen.
+VideoBuffer finalVideoBuffer(const Screen& screen) {
+  return screen.mode() == kGraphicsMode ? screen.videoBuffer() : VideoBuffer{};
+}
+
+class OutputWriter {
+ public:
+  explicit OutputWriter(std::ostream& err) : err_(err) {}
+  void check(bool written, const std::filesystem::path& file) {
+    if (written) return;
+    err_ << "z-render: cannot write " << file.string() << "\n";
+    failed_ = true;
+  }
+  bool failed() const { return failed_; }
+
+ private:
+  std::ostream& err_;
+  bool failed_ = false;
+};
+
+int writeOutputs(const Program& program, const SoundLog& soundLog, const RunOptions& options,
+                 std::ostream& err) {
+  const Screen& screen = program.display.screen;
+  const VideoBuffer video = finalVideoBuffer(screen);
+  OutputWriter writer(err);
+  if (options.picFile) {
+    writer.check(writeOutputFile(*options.picFile, files::buildPictureFile(video)),
+                 *options.picFile);
+  }
+  if (options.pngFile) {
+    const auto rgb = rgbImage(video, screen.pixelColors());
+    writer.check(writePng(*options.pngFile, rgb, kScreenWidth, kScreenHeight), *options.pngFile);
+  }
+  if (options.stateFile) {
+    writer.check(writeOutputFile(*options.stateFile, stateJson(program)), *options.stateFile);
+  }
+  if (options.soundLogFile) {
+    writer.check(writeOutputFile(*options.soundLogFile, soundLog.text()), *options.soundLogFile);
+  }
+  if (options.textFile) {
+    writer.check(writeOutputFile(*options.textFile, textScreenDump(screen)), *options.textFile);
+  }
+  return writer.failed() ? kExitFileFailed : kExitOk;
+}
+
+}  // namespace
+
+int runRender(const RunOptions& options, std::ostream& err) {
+  std::vector<ScriptedKey> script;
+  if (options.keysFile) script = loadKeyScript(*options.keysFile);
+  HeadlessHost host(std::move(script),
+                    SimulatedClock(options.startSecondOfDay, options.stepsPerSecond),
+                    options.steps);
+  Program program(host, options.drives);
+  SoundLog soundLog;
+  if (options.soundLogFile) program.display.sound.setListener(&soundLog);
+  try {
+    startUp(program, {.seed = options.seed});
+    runMainLoop(program);
+  } catch (const ProgramEnd&) {
+    // Every way the run ends (the script's end, "e", Ctrl-Break) leads to the outputs.
+  }
+  return writeOutputs(program, soundLog, options, err);
+}
+
+}  // namespace z::headless
