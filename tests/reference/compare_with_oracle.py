@@ -1,6 +1,10 @@
 #!/usr/bin/env python3
 """Runs z-render on a table of seeds, step counts and key scripts and checks its picture
-and state against the independent model in oracle.py. Usage: compare_with_oracle.py Z_RENDER"""
+and state against the independent model in oracle.py.
+
+Usage: compare_with_oracle.py Z_RENDER [--write-replays DIR]
+With --write-replays, and only when every run matches the model, the runs' key scripts and
+z-render digests are written to DIR as the stored replay table (tests/golden)."""
 import json
 import os
 import subprocess
@@ -52,9 +56,7 @@ def expected_state(z, steps):
 
 def check(zrender, seed, steps, keys, work):
     keyfile = os.path.join(work, 'keys.txt')
-    with open(keyfile, 'w') as f:
-        for step, key in keys:
-            f.write('%d %s\n' % (step, 'space' if key == ' ' else key))
+    write_key_script(keyfile, keys)
     pic, state = os.path.join(work, 'p.PIC'), os.path.join(work, 's.json')
     subprocess.run([zrender, '--seed', str(seed), '--steps', str(steps), '--keys', keyfile,
                     '--pic', pic, '--state', state, '--drives', work], check=True)
@@ -103,6 +105,31 @@ def coverage():
     return seen
 
 
+def write_key_script(path, keys):
+    with open(path, 'w') as f:
+        for step, key in keys:
+            f.write('%d %s\n' % (step, 'space' if key == ' ' else key))
+
+
+def write_replays(zrender, directory):
+    """The replay table: one line a run, 'NAME SEED STEPS KEYFILE|- DIGEST...'."""
+    os.makedirs(os.path.join(directory, 'keys'), exist_ok=True)
+    lines = []
+    for seed, steps, keys in RUNS:
+        name = 'seed%d_steps%d' % (seed, steps)
+        keyfile = '-'
+        args = [zrender, '--seed', str(seed), '--steps', str(steps), '--digest']
+        if keys:
+            keyfile = 'keys/%s.txt' % name
+            write_key_script(os.path.join(directory, keyfile), keys)
+            args += ['--keys', os.path.join(directory, keyfile)]
+        digest = subprocess.run(args, check=True, capture_output=True, text=True).stdout.strip()
+        lines.append('%s %d %d %s %s' % (name, seed, steps, keyfile, digest))
+    with open(os.path.join(directory, 'replays.txt'), 'w') as f:
+        f.write('# name seed steps keys digest (checked against tests/reference/oracle.py)\n')
+        f.write('\n'.join(lines) + '\n')
+
+
 def main():
     zrender = sys.argv[1]
     failures = 0
@@ -116,6 +143,8 @@ def main():
             failures += bool(problems)
     print('coverage of first patterns:', {k: sorted(v) for k, v in coverage().items()})
     print('%d passed, %d failed' % (len(RUNS) - failures, failures))
+    if len(sys.argv) > 3 and sys.argv[2] == '--write-replays' and not failures:
+        write_replays(zrender, sys.argv[3])
     return 1 if failures else 0
 
 

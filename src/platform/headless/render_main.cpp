@@ -19,7 +19,7 @@ int renderMain(std::span<const std::string_view> args, std::ostream& out, std::o
       case CommandLine::Action::Convert:
         return convertPictureToPng(commandLine.convert, err);
       case CommandLine::Action::Run:
-        return runRender(commandLine.run, err);
+        return runRender(commandLine.run, out, err);
     }
   } catch (const UsageError& e) {
     err << "z-render: " << e.what() << " (z-render --help shows the usage)\n";

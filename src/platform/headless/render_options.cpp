@@ -29,6 +29,7 @@ const char kRenderUsage[] =
     "  --png FILE            write the screen as a 320 x 200 PNG at the end\n"
     "  --state FILE          write the program's state as JSON at the end\n"
     "  --sound-log FILE      write every tone and tune, one a line\n"
+    "  --digest              print a digest of the final picture and state (for replay checks)\n"
     "  --text FILE           write the 80 x 25 text screen and its colours at the end\n"
     "  --pic-to-png IN OUT   convert a picture file to a PNG\n"
     "  --background N        background colour 0..15 for the conversion (default 0)\n"
@@ -155,6 +156,8 @@ const std::map<std::string_view, Option>& options() {
       {"--text",
        {Group::Run, [](CommandLine& c, Reader& r,
                        std::string_view o) { c.run.textFile = parsePath(o, r.value(o)); }}},
+      {"--digest",
+       {Group::Run, [](CommandLine& c, Reader&, std::string_view) { c.run.digest = true; }}},
       {"--pic-to-png",
        {Group::Convert,
         [](CommandLine& c, Reader& r, std::string_view o) {

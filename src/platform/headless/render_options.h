@@ -28,6 +28,8 @@ struct RunOptions {
   std::optional<std::filesystem::path> stateFile;
   std::optional<std::filesystem::path> soundLogFile;
   std::optional<std::filesystem::path> textFile;
+  // Print a digest of the final picture and state on standard output (replay checks).
+  bool digest = false;
 };
 
 // Palette 2 is the third palette.

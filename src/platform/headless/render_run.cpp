@@ -1,6 +1,9 @@
 #include "platform/headless/render_run.h"
 
+#include <cstdint>
+#include <cstdio>
 #include <fstream>
+#include <span>
 #include <sstream>
 #include <utility>
 
@@ -56,8 +59,24 @@ class OutputWriter {
   bool failed_ = false;
 };
 
+// FNV-1a, 64 bits: a short fingerprint that two identical runs share.
+std::uint64_t fingerprint(std::span<const std::uint8_t> bytes) {
+  std::uint64_t hash = 14695981039346656037ull;
+  for (const std::uint8_t b : bytes) hash = (hash ^ b) * 1099511628211ull;
+  return hash;
+}
+
+void printDigest(const VideoBuffer& video, const std::string& state, std::ostream& out) {
+  const auto* stateBytes = reinterpret_cast<const std::uint8_t*>(state.data());
+  char line[64];
+  std::snprintf(line, sizeof line, "digest pic %016llx state %016llx\n",
+                static_cast<unsigned long long>(fingerprint(video)),
+                static_cast<unsigned long long>(fingerprint({stateBytes, state.size()})));
+  out << line;
+}
+
 int writeOutputs(const Program& program, const SoundLog& soundLog, const RunOptions& options,
-                 std::ostream& err) {
+                 std::ostream& out, std::ostream& err) {
   const Screen& screen = program.display.screen;
   const VideoBuffer video = finalVideoBuffer(screen);
   OutputWriter writer(err);
@@ -78,12 +97,13 @@ int writeOutputs(const Program& program, const SoundLog& soundLog, const RunOpti
   if (options.textFile) {
     writer.check(writeOutputFile(*options.textFile, textScreenDump(screen)), *options.textFile);
   }
+  if (options.digest) printDigest(video, stateJson(program), out);
   return writer.failed() ? kExitFileFailed : kExitOk;
 }
 
 }  // namespace
 
-int runRender(const RunOptions& options, std::ostream& err) {
+int runRender(const RunOptions& options, std::ostream& out, std::ostream& err) {
   std::vector<ScriptedKey> script;
   if (options.keysFile) script = loadKeyScript(*options.keysFile);
   HeadlessHost host(std::move(script),
@@ -98,7 +118,7 @@ int runRender(const RunOptions& options, std::ostream& err) {
   } catch (const ProgramEnd&) {
     // Every way the run ends (the script's end, "e", Ctrl-Break) leads to the outputs.
   }
-  return writeOutputs(program, soundLog, options, err);
+  return writeOutputs(program, soundLog, options, out, err);
 }
 
 }  // namespace z::headless
