@@ -1,0 +1,104 @@
+#include <cstdint>
+
+#include "engine/color_triple.h"
+#include "engine/coupling_lines.h"
+#include "engine/engine.h"
+#include "engine/generation_figures.h"
+#include "engine/working_set.h"
+#include "shell/program.h"
+
+namespace z {
+namespace {
+
+// Half of a 16-bit sum, rounded half away from zero; it always fits in 16 bits.
+i16 halfRounded(std::int32_t sum) {
+  return roundToInt16(static_cast<double>(static_cast<float>(wrap16(sum)) * 0.5f)).value_or(0);
+}
+
+// The apex terms over A-B: the corner reached by turning A->B by +90 degrees.
+i16 apexFirst(AreaPoint a, AreaPoint b) { return halfRounded(a.x + b.x + a.y - b.y); }
+i16 apexSecond(AreaPoint a, AreaPoint b) { return halfRounded(a.y + b.y - a.x + b.x); }
+
+// The working set of the first four copies, or (swapped) of the diagonal copies: x and
+// y exchanged in every point, and the apex expressions with their targets exchanged.
+WorkingSet fillWorkingSet(Program& program, const GenerationRecord& record, bool swapped) {
+  const Dot& dot1 = program.dot(1);
+  const Dot& dot2 = program.dot(2);
+  WorkingSet s;
+  if (!swapped) {
+    s.a = {record.x1, record.y1};
+    s.b = {record.x2, record.y2};
+    s.d1 = {dot1.prevX, dot1.prevY};
+    s.d2 = {dot2.prevX, dot2.prevY};
+    s.c = {apexFirst(s.a, s.b), apexSecond(s.a, s.b)};
+  } else {
+    s.a = {record.y1, record.x1};
+    s.b = {record.y2, record.x2};
+    s.d1 = {dot1.prevY, dot1.prevX};
+    s.d2 = {dot2.prevY, dot2.prevX};
+    s.c = {apexSecond(s.a, s.b), apexFirst(s.a, s.b)};
+  }
+  return s;
+}
+
+void reflectInY(WorkingSet& s, i16 sumY) {
+  for (AreaPoint* p : {&s.a, &s.b, &s.c, &s.d1, &s.d2}) p->y = wrap16(std::int32_t{sumY} - p->y);
+}
+
+void reflectInX(WorkingSet& s, i16 sumX) {
+  for (AreaPoint* p : {&s.a, &s.b, &s.c, &s.d1, &s.d2}) p->x = wrap16(std::int32_t{sumX} - p->x);
+}
+
+// With startupBug off, a generation with a tested x left of the area (the start marker,
+// the x = 0 of a parametric mover) is held back.
+bool heldBack(const ParameterSet& params, const WorkingSet& s) {
+  if (params.startupBug != 0) return false;
+  const i16 minX = params.areaMinX;
+  return s.d1.x < minX || s.a.x < minX || s.d2.x < minX || s.b.x < minX;
+}
+
+void drawSymmetricCopies(Program& program, int g, i16 base) {
+  const ParameterSet& params = program.params;
+  const GenerationRecord& record = program.ring.slot(g);
+  WorkingSet s = fillWorkingSet(program, record, false);
+  if (heldBack(params, s)) return;
+
+  const i16 mode = record.mode;
+  const i16 next = nextColor(base);
+  const i16 sumX = wrappingAdd(params.areaMinX, params.areaMaxX);
+  const i16 sumY = wrappingAdd(params.areaMinY, params.areaMaxY);
+  plotCopy(program, mode, base, s);
+  if (params.symmetries == 1) return;
+  reflectInY(s, sumY);
+  plotCopy(program, mode, next, s);
+  if (params.symmetries == 2) return;
+  reflectInX(s, sumX);
+  plotCopy(program, mode, next, s);
+  reflectInY(s, sumY);
+  plotCopy(program, mode, base, s);
+  if (params.symmetries == 4) return;
+
+  s = fillWorkingSet(program, record, true);
+  plotCopy(program, mode, next, s);
+  reflectInY(s, sumY);
+  plotCopy(program, mode, base, s);
+  reflectInX(s, sumX);
+  plotCopy(program, mode, next, s);
+  reflectInY(s, sumY);
+  plotCopy(program, mode, base, s);
+}
+
+void drawWithCoupling(Program& program, int g, i16 base) {
+  drawSymmetricCopies(program, g, base);
+  if (program.params.symmetryCoupling == 1) drawCouplingLines(program, g, base);
+}
+
+}  // namespace
+
+void drawGeneration(Program& program, int g) {
+  drawWithCoupling(program, g, program.ring.slot(g).color);
+}
+
+void eraseGeneration(Program& program, int g) { drawWithCoupling(program, g, 0); }
+
+}  // namespace z
