@@ -1,0 +1,45 @@
+#pragma once
+// Where the drives live: drive A..Y is the folder <driveRoot>/A .. <driveRoot>/Y, created
+// on the first save to it, and a file is its name part inside that folder
+// (A:Z0.PRM is <driveRoot>/A/Z0.PRM). Failures are raised as the program's errors.
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "display/error_sink.h"
+#include "files/drive_file_name.h"
+#include "files/file_error_codes.h"
+#include "files/file_system.h"
+
+namespace z::files {
+
+// Drive numbers 0..24 name usable drives; the last letter and beyond are refused.
+inline constexpr i16 kUsableDrives = 25;
+
+// Empty when the name does not lead to a file inside the drive's folder (no usable drive,
+// or a name part that is not a plain file name).
+std::optional<std::filesystem::path> drivePath(const std::filesystem::path& driveRoot,
+                                               const DriveFileName& name);
+
+class DriveStorage {
+ public:
+  DriveStorage(FileSystem& fileSystem, std::filesystem::path driveRoot, ErrorSink& errors);
+
+  // Each returns null after raising the error at `location`.
+  std::unique_ptr<InputFile> openForReading(const DriveFileName& name, i16 location);
+  std::unique_ptr<OutputFile> createReplacing(const DriveFileName& name, FileAccess access,
+                                              i16 location);
+
+  // Raises the program's error for a storage failure.
+  void fail(std::error_code error, FileAccess access, i16 location);
+  ErrorSink& errors() { return errors_; }
+
+ private:
+  std::optional<std::filesystem::path> pathOrRaise(const DriveFileName& name, i16 location);
+
+  FileSystem& fileSystem_;
+  std::filesystem::path driveRoot_;
+  ErrorSink& errors_;
+};
+
+}  // namespace z::files

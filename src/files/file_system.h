@@ -1,0 +1,47 @@
+#pragma once
+// The file operations the parameter and picture files need, behind one interface, so that
+// the drive storage can be the host's file system or a stand-in (a full disk, a file held
+// in memory). Failures are reported as the system's error codes (errno values).
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <span>
+#include <system_error>
+
+namespace z::files {
+
+class InputFile {
+ public:
+  virtual ~InputFile() = default;
+  // Reads up to buffer.size() bytes into buffer; returns how many, 0 at the end of the file.
+  virtual std::size_t read(std::span<std::uint8_t> buffer, std::error_code& error) = 0;
+};
+
+// A file being written. Its bytes take the place of any file of the same name only when
+// commit succeeds; an output destroyed without a successful commit leaves nothing behind
+// and the previous file untouched.
+class OutputFile {
+ public:
+  virtual ~OutputFile() = default;
+  virtual std::error_code write(std::span<const std::uint8_t> bytes) = 0;
+  virtual std::error_code commit() = 0;
+};
+
+class FileSystem {
+ public:
+  virtual ~FileSystem() = default;
+  // Opens an existing regular file; anything else (a folder, a device) is refused.
+  virtual std::unique_ptr<InputFile> openForReading(const std::filesystem::path& path,
+                                                    std::error_code& error) = 0;
+  // Creates the folder when it is missing; its parent must exist.
+  virtual std::error_code makeFolder(const std::filesystem::path& folder) = 0;
+  // Starts a file that will replace the one at path (if any) on commit.
+  virtual std::unique_ptr<OutputFile> createReplacing(const std::filesystem::path& path,
+                                                      std::error_code& error) = 0;
+};
+
+// The host's own file system.
+FileSystem& hostFileSystem();
+
+}  // namespace z::files

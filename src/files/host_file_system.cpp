@@ -1,0 +1,164 @@
+// The drive storage on the host: POSIX files. A file being written goes to a fresh
+// temporary file in the same folder and is renamed over the target only when complete,
+// so a save that fails part-way never leaves a truncated file or destroys the old one.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <string>
+#include <utility>
+
+#include "files/file_system.h"
+
+namespace z::files {
+namespace {
+
+std::error_code lastError() { return {errno, std::generic_category()}; }
+
+// Owns one open descriptor.
+class Descriptor {
+ public:
+  explicit Descriptor(int fd) : fd_(fd) {}
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  ~Descriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  int get() const { return fd_; }
+  // Closes now and reports what the close said (a delayed write error shows up here).
+  std::error_code close() {
+    const int fd = std::exchange(fd_, -1);
+    return ::close(fd) == 0 ? std::error_code{} : lastError();
+  }
+
+ private:
+  int fd_;
+};
+
+class HostInputFile final : public InputFile {
+ public:
+  explicit HostInputFile(int fd) : fd_(fd) {}
+  std::size_t read(std::span<std::uint8_t> buffer, std::error_code& error) override {
+    for (;;) {
+      const ssize_t n = ::read(fd_.get(), buffer.data(), buffer.size());
+      if (n >= 0) return static_cast<std::size_t>(n);
+      if (errno != EINTR) {
+        error = lastError();
+        return 0;
+      }
+    }
+  }
+
+ private:
+  Descriptor fd_;
+};
+
+class HostOutputFile final : public OutputFile {
+ public:
+  HostOutputFile(int fd, std::filesystem::path temporary, std::filesystem::path target)
+      : fd_(fd), temporary_(std::move(temporary)), target_(std::move(target)) {}
+  HostOutputFile(const HostOutputFile&) = delete;
+  HostOutputFile& operator=(const HostOutputFile&) = delete;
+  ~HostOutputFile() override {
+    if (!committed_) ::unlink(temporary_.c_str());
+  }
+
+  std::error_code write(std::span<const std::uint8_t> bytes) override {
+    while (!bytes.empty()) {
+      const ssize_t n = ::write(fd_.get(), bytes.data(), bytes.size());
+      if (n < 0) {
+        if (errno == EINTR) continue;
+        return lastError();
+      }
+      bytes = bytes.subspan(static_cast<std::size_t>(n));
+    }
+    return {};
+  }
+
+  std::error_code commit() override {
+    // Flushed before the rename, so that a crash cannot put an empty file under the name.
+    if (::fsync(fd_.get()) != 0) return lastError();
+    if (std::error_code closed = fd_.close()) return closed;
+    if (::rename(temporary_.c_str(), target_.c_str()) != 0) return lastError();
+    committed_ = true;
+    return {};
+  }
+
+ private:
+  Descriptor fd_;
+  std::filesystem::path temporary_;
+  std::filesystem::path target_;
+  bool committed_ = false;
+};
+
+// Tries a few names beside the target until one can be created exclusively; names left by
+// an earlier, interrupted run are skipped.
+int createTemporaryBeside(const std::filesystem::path& target, std::filesystem::path& temporary) {
+  constexpr int kAttempts = 100;
+  const std::string stem = "." + target.filename().string() + "." + std::to_string(::getpid());
+  for (int attempt = 0; attempt < kAttempts; ++attempt) {
+    temporary = target.parent_path() / (stem + "." + std::to_string(attempt) + ".tmp");
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  errno = EEXIST;
+  return -1;
+}
+
+class HostFileSystem final : public FileSystem {
+ public:
+  std::unique_ptr<InputFile> openForReading(const std::filesystem::path& path,
+                                            std::error_code& error) override {
+    // Non-blocking, so that a pipe planted under the name cannot stall the open.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+      error = lastError();
+      return nullptr;
+    }
+    auto file = std::make_unique<HostInputFile>(fd);
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+      error = lastError();
+      return nullptr;
+    }
+    if (!S_ISREG(info.st_mode)) {
+      // A folder or a device has no end the reader could rely on.
+      error = std::make_error_code(S_ISDIR(info.st_mode) ? std::errc::is_a_directory
+                                                         : std::errc::no_such_device_or_address);
+      return nullptr;
+    }
+    return file;
+  }
+
+  std::error_code makeFolder(const std::filesystem::path& folder) override {
+    if (::mkdir(folder.c_str(), 0755) == 0 || errno == EEXIST) return {};
+    return lastError();
+  }
+
+  std::unique_ptr<OutputFile> createReplacing(const std::filesystem::path& path,
+                                              std::error_code& error) override {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
+      // A folder under the name would only make the final rename fail.
+      error = std::make_error_code(std::errc::is_a_directory);
+      return nullptr;
+    }
+    std::filesystem::path temporary;
+    const int fd = createTemporaryBeside(path, temporary);
+    if (fd < 0) {
+      error = lastError();
+      return nullptr;
+    }
+    return std::make_unique<HostOutputFile>(fd, std::move(temporary), path);
+  }
+};
+
+}  // namespace
+
+FileSystem& hostFileSystem() {
+  static HostFileSystem fileSystem;
+  return fileSystem;
+}
+
+}  // namespace z::files

@@ -1,0 +1,36 @@
+#include <memory>
+#include <optional>
+
+#include "files/drive_storage.h"
+#include "files/file_commands.h"
+#include "files/file_error_locations.h"
+#include "files/parameter_reader.h"
+#include "shell/main_loop.h"
+#include "shell/parameter_set_ops.h"
+#include "shell/program.h"
+
+namespace z::files {
+
+void restoreParameters(Program& program, FileSystem& fileSystem) {
+  ParameterSet& params = program.params;
+  const auto name = buildDriveFileName(program.errorTrap, params.restoreDisk, params.restoreFile,
+                                       "PRM", kRestoreParametersName);
+  params.restoreFile = wrappingAdd(params.restoreFile, 1);
+  DriveStorage storage(fileSystem, program.driveRoot, program.errorTrap);
+  std::unique_ptr<InputFile> file =
+      name ? storage.openForReading(*name, kRestoreParametersOpen) : nullptr;
+  std::optional<ValueReader> reader;
+  if (file) reader.emplace(*file);
+  FileHeader discardedHeader;
+  for (int line = 1; line <= kParameterLines; ++line) {
+    readParameterLine(params, discardedHeader, reader ? &*reader : nullptr, line,
+                      program.errorTrap);
+  }
+  reader.reset();
+  file.reset();  // the close
+  clearGenerations(program);
+  fitDrawingArea(program);
+  program.display.screen.clearScreen();
+}
+
+}  // namespace z::files

@@ -1,0 +1,48 @@
+#include <string>
+
+#include "display/screen.h"
+#include "files/drive_storage.h"
+#include "files/file_commands.h"
+#include "files/file_error_locations.h"
+#include "files/parameter_lines.h"
+#include "files/record_writer.h"
+#include "shell/program.h"
+
+namespace z::files {
+namespace {
+
+// A number's text without the blank that stands before a non-negative number.
+template <typename T>
+std::string valueText(T value) {
+  std::string text = formatNumber(value);
+  if (!text.empty() && text.front() == ' ') text.erase(0, 1);
+  return text;
+}
+
+std::string lineText(const std::vector<FieldSlot>& fields) {
+  std::string text;
+  for (const FieldSlot& field : fields) {
+    if (!text.empty()) text += ',';
+    text += std::visit([](auto* value) { return valueText(*value); }, field);
+  }
+  return text + "\r\n";
+}
+
+}  // namespace
+
+void saveParameters(Program& program, FileSystem& fileSystem) {
+  ParameterSet& params = program.params;
+  const auto name = buildDriveFileName(program.errorTrap, params.prmDisk, params.prmFile, "PRM",
+                                       kSaveParametersName);
+  params.prmFile = wrappingAdd(params.prmFile, 1);
+  DriveStorage storage(fileSystem, program.driveRoot, program.errorTrap);
+  RecordWriter writer(storage, FileAccess::ParameterWriting);
+  if (name) writer.open(*name, kSaveParametersOpen);
+  FileHeader header;
+  for (int line = 1; line <= kParameterLines; ++line) {
+    writer.write(lineText(lineFields(params, header, line)), saveParametersLine(line));
+  }
+  writer.close(kSaveParametersClose);
+}
+
+}  // namespace z::files

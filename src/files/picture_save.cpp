@@ -1,0 +1,33 @@
+#include "files/drive_storage.h"
+#include "files/file_commands.h"
+#include "files/file_error_locations.h"
+#include "files/picture_file.h"
+#include "shell/program.h"
+
+namespace z::files {
+namespace {
+
+// One step: create, write and close; the first failure ends it, and a file that was not
+// written completely never takes the place of the old one.
+void saveVideoImage(Program& program, DriveStorage& storage, const DriveFileName& name) {
+  const auto file = storage.createReplacing(name, FileAccess::PictureWriting, kSaveVideoImage);
+  if (!file) return;
+  const std::vector<std::uint8_t> bytes = buildPictureFile(program.display.screen.videoBuffer());
+  std::error_code error = file->write(bytes);
+  if (!error) error = file->commit();
+  if (error) storage.fail(error, FileAccess::PictureWriting, kSaveVideoImage);
+}
+
+}  // namespace
+
+void savePicture(Program& program, FileSystem& fileSystem) {
+  ParameterSet& params = program.params;
+  const auto name = buildDriveFileName(program.errorTrap, params.picDisk, params.picFile, "PIC",
+                                       kSavePictureName);
+  params.picFile = wrappingAdd(params.picFile, 1);
+  if (!name) return;  // no drive letter: nothing to write to
+  DriveStorage storage(fileSystem, program.driveRoot, program.errorTrap);
+  saveVideoImage(program, storage, *name);
+}
+
+}  // namespace z::files
