@@ -16,6 +16,18 @@ import oracle  # noqa: E402
 
 # (seed, steps, keys): chosen so that the first patterns cover the three transfer types,
 # the four symmetries, all five movers and all eight drawing modes (see the coverage check).
+class Edit:
+    """Keys typed in the parameter editor (opened by 't', left by ESC), and the field values
+    the model stores for them."""
+    def __init__(self, tokens, entries):
+        self.tokens, self.entries = tokens, entries
+
+
+def entry(moves, text):
+    return moves + ['enter', 'type:' + text, 'enter']
+
+
+DOWN = ['down']
 RUNS = [
     (0, 2500, []), (8, 2500, []), (1, 2500, []), (2, 2500, []), (5, 2500, []), (7, 3000, []), (9, 2500, []),
     (11, 2500, []), (15, 2500, []), (16, 2500, []), (19, 2500, []), (26, 2500, []),
@@ -27,7 +39,31 @@ RUNS = [
                 (3200, 'f'), (3500, ' ')]),
     (22, 3000, [(0, ' '), (1, ' '), (2, ' '), (50, 'm'), (51, 'm'), (500, 'f'), (500, ' '),
                 (500, 'f'), (1200, 'l'), (1201, 'l'), (2000, 'k'), (2500, 'c')]),
+    # Tailored values: random movers (transfer type 3, dot types 7 and -1) ...
+    (31, 2500, [(10, Edit(entry(DOWN * 6, '3') + ['tab'] + entry(['up'] * 3, '7') + ['tab'] +
+                          entry([], '-1'),
+                          [('transferType', 3), ('dot1.dotType', 7), ('dot2.dotType', -1)]))]),
+    # ... the start marker drawn (startup bug) with trails from dot 2 alone ...
+    (2, 2000, [(0, Edit(entry(DOWN * 11, '1') + entry(['up'] * 6, '4'),
+                        [('startupBug', 1), ('drawingMode', 4)])), (700, ' ')]),
+    # ... eight copies on the full area (eightfold path bug), coupled ...
+    (16, 2000, [(5, Edit(entry(DOWN * 10, '1') + entry(['up'], '8') + ['right'] +
+                         entry(['up', 'up', 'up'], '1'),
+                         [('eightfoldPathBug', 1), ('symmetries', 8), ('symmetryCoupling', 1)])),
+                (1000, 'l')]),
+    # ... a ring size above the ring, keep-all on and off ...
+    (29, 2500, [(3, Edit(entry(DOWN * 4, '41'), [('generationsOnScreen', 41)])), (600, 'k'),
+                (900, 'k')]),
+    # ... and AutoRun with drifting colours, three palettes and boredom.
+    (40, 6000, [(1, Edit(['right'] + entry(DOWN * 7, '.002') + entry(DOWN, '.003') +
+                         entry(DOWN * 2, '3') + entry(['up'] * 5, '.02') +
+                         entry(['up'], '0'),
+                         [('backgroundFluidity', oracle.f32(0.002)),
+                          ('paletteFluidity', oracle.f32(0.003)), ('numberOfPalettes', 3),
+                          ('boredomRho', oracle.f32(0.02)), ('boredomThreshold', 0)])),
+                (2, 'a')]),
 ]
+
 
 PATTERN_FIELDS = ['generationsOnScreen', 'drawingMode', 'transferType', 'colorStrategy',
                   'baseColor', 'symmetries', 'symmetryCoupling', 'dT']
@@ -60,7 +96,7 @@ def check(zrender, seed, steps, keys, work):
     pic, state = os.path.join(work, 'p.PIC'), os.path.join(work, 's.json')
     subprocess.run([zrender, '--seed', str(seed), '--steps', str(steps), '--keys', keyfile,
                     '--pic', pic, '--state', state, '--drives', work], check=True)
-    z = oracle.run(seed, steps, keys)
+    z = oracle.run(seed, steps, model_keys(keys))
     problems = []
     with open(pic, 'rb') as f:
         image = f.read()[7:7 + 16384]
@@ -105,10 +141,21 @@ def coverage():
     return seen
 
 
+def script_lines(step, key):
+    """A command key, or an editor session: 't', its tokens, and what the model stores."""
+    if isinstance(key, Edit):
+        return ['%d t' % step] + ['%d %s' % (step, token) for token in key.tokens] + ['%d esc' % step]
+    return ['%d %s' % (step, 'space' if key == ' ' else key)]
+
+
 def write_key_script(path, keys):
     with open(path, 'w') as f:
         for step, key in keys:
-            f.write('%d %s\n' % (step, 'space' if key == ' ' else key))
+            f.write('\n'.join(script_lines(step, key)) + '\n')
+
+
+def model_keys(keys):
+    return [(step, key.entries if isinstance(key, Edit) else key) for step, key in keys]
 
 
 def write_replays(zrender, directory):

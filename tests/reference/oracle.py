@@ -485,6 +485,23 @@ class Z:
         elif key == 'f': p['frozen'] = 1 - p['frozen']
         elif key == ' ': p['newPatternRequested'] = 1
 
+    def edit(self, entries):
+        """The parameter editor: each entry stores one field ('name' or 'dotN.name'), empties
+        the ring and resets the age; leaving clears the screen and the ring."""
+        p = self.p
+        for name, value in entries:
+            self.clear_generations()
+            p['patternAge'] = 0
+            if name.startswith('dot'):
+                p['dots'][int(name[3]) - 1][name[5:]] = value
+            else:
+                p[name] = value
+            if name == 'symmetries':
+                self.fit()
+        self.apply_palette()
+        self.screen.clear()
+        self.clear_generations()
+
     def step(self, key=None, frozen_keys=()):
         p, g = self.p, self.current
         rec = self.ring[g - 1]
@@ -511,7 +528,7 @@ class Z:
         self.draw_generation(g, rec['color'])
         if not (p['generationsOnScreen'] == 0 or p['keepGenerations'] == 1):
             g += 1
-            if p['generationsOnScreen'] < g: g = 1
+            if p['generationsOnScreen'] < g or g > 40: g = 1
             self.current = g
             if self.ring[g - 1]['mode'] != -1:
                 self.draw_generation(g, 0)
@@ -546,7 +563,10 @@ def run(seed, steps, keys=(), steps_per_second=1000.0):
             if buffer:
                 key = buffer.pop(0)
                 while True:
-                    z.command(key)
+                    if isinstance(key, list):
+                        z.edit(key)
+                    else:
+                        z.command(key)
                     if z.p['frozen'] == 0:
                         break
                     if not buffer:
