@@ -1,59 +1,13 @@
 // z-render as a user runs it: exit codes, messages and output files.
-#include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <string>
-#include <vector>
+#include "e2e/render_fixture.h"
 
 namespace {
 
+using z::test::Outcome;
+using z::test::readFile;
+using z::test::RenderCli;
+using z::test::writeFile;
 namespace fs = std::filesystem;
-
-std::string readFile(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void writeFile(const fs::path& file, const std::string& content) {
-  std::ofstream(file, std::ios::binary) << content;
-}
-
-struct Outcome {
-  int exitCode;
-  std::string out;
-  std::string err;
-};
-
-class RenderCli : public ::testing::Test {
- protected:
-  void SetUp() override {
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir_ = fs::temp_directory_path() /
-           ("z-render-e2e-" + std::to_string(::getpid()) + "-" + test->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
-  // Runs z-render in the test's folder; arguments are passed through the shell as given.
-  Outcome render(const std::string& args) const {
-    const std::string command = "cd '" + dir_.string() + "' && '" Z_RENDER_PATH "' " + args +
-                                " >stdout.txt 2>stderr.txt </dev/null";
-    const int status = std::system(command.c_str());
-    EXPECT_TRUE(WIFEXITED(status)) << command;
-    return {WEXITSTATUS(status), readFile(dir_ / "stdout.txt"), readFile(dir_ / "stderr.txt")};
-  }
-  fs::path at(const std::string& name) const { return dir_ / name; }
-
- private:
-  fs::path dir_;
-};
 
 TEST_F(RenderCli, HelpShowsTheUsageAndExitsZero) {
   const Outcome run = render("--help");
