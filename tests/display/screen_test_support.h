@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "display/screen.h"
-#include "recording_error_sink.h"
+#include "support/recording_error_sink.h"
 
 namespace z::test {
 

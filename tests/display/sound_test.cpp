@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "recording_error_sink.h"
+#include "support/recording_error_sink.h"
 #include "support/test_host.h"
 
 namespace z::test {

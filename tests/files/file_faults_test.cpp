@@ -84,7 +84,7 @@ class FileFaultsTest : public FilesTest {
     writer.open({0, "Z0.PRM"}, files::kSaveParametersOpen);
     for (int line = 1; line <= 30; ++line) writer.write("1\r\n", files::saveParametersLine(line));
     writer.close(files::kSaveParametersClose);
-    return sink.raised;
+    return sink.errors;
   }
 
   RaisedError lastError() { return {params().lastErrorCode, params().lastErrorLocation}; }
@@ -190,7 +190,7 @@ TEST_F(FileFaultsTest, AFileInPlaceOfTheDriveFolderMakesTheDriveNotReady) {
   RecordingSink sink;
   files::DriveStorage storage(files::hostFileSystem(), root(), sink);
   EXPECT_FALSE(storage.openForReading({1, "Z0.PRM"}, files::kRestoreParametersOpen));
-  EXPECT_EQ(sink.raised,
+  EXPECT_EQ(sink.errors,
             (std::vector<RaisedError>{{kDiskNotReady, files::kRestoreParametersOpen}}));
   EXPECT_EQ(readText(root() / "B"), "not a folder");
 }
@@ -203,7 +203,7 @@ TEST_F(FileFaultsTest, AFolderUnderTheFileNameIsNeitherReadNorReplaced) {
   EXPECT_FALSE(storage.openForReading({0, "Z1.PRM"}, files::kRestoreParametersOpen));
   params().picFile = 1;
   savePicture(program());
-  EXPECT_EQ(sink.raised,
+  EXPECT_EQ(sink.errors,
             (std::vector<RaisedError>{{kFileNotFound, files::kRestoreParametersOpen}}));
   EXPECT_EQ((RaisedError{params().lastErrorCode, params().lastErrorLocation}),
             (RaisedError{kDiskMediaError, files::kSaveVideoImage}));
@@ -219,7 +219,7 @@ TEST_F(FileFaultsTest, ReadFailuresAtTheOpen) {
     fileSystem.failOpen = errnoCode(error);
     files::DriveStorage storage(fileSystem, root(), sink);
     EXPECT_FALSE(storage.openForReading({0, "Z0.PRM"}, files::kRestoreParametersOpen));
-    EXPECT_EQ(sink.raised, (std::vector<RaisedError>{{code, files::kRestoreParametersOpen}}));
+    EXPECT_EQ(sink.errors, (std::vector<RaisedError>{{code, files::kRestoreParametersOpen}}));
   }
 }
 

@@ -32,7 +32,7 @@ TEST(DriveFileName, IsZTheDigitsWithoutSignAndTheExtension) {
     ASSERT_TRUE(name) << c.fileName;
     EXPECT_EQ(name->drive, c.drive);
     EXPECT_EQ(name->fileName, c.fileName);
-    EXPECT_TRUE(sink.raised.empty()) << c.fileName;
+    EXPECT_TRUE(sink.errors.empty()) << c.fileName;
   }
 }
 
@@ -40,7 +40,7 @@ TEST(DriveFileName, NegativeDriveRaisesIllegalFunctionCallAndGivesNoName) {
   for (const i16 drive : {i16{-1}, i16{-32768}}) {
     RecordingSink sink;
     EXPECT_FALSE(buildDriveFileName(sink, drive, 0, "PRM", 599));
-    EXPECT_EQ(sink.raised, (std::vector<RaisedError>{{kIllegalFunctionCall, 599}}));
+    EXPECT_EQ(sink.errors, (std::vector<RaisedError>{{kIllegalFunctionCall, 599}}));
   }
 }
 
@@ -149,7 +149,7 @@ TEST_F(FileNumbersTest, NegativeDriveAndDrive25FailAtTheirSteps) {
   EXPECT_FALSE(storage.openForReading({25, "Z0.PRM"}, files::kRestoreParametersOpen));
   EXPECT_FALSE(storage.createReplacing({26, "Z0.PIC"}, files::FileAccess::PictureWriting,
                                        files::kSaveVideoImage));
-  EXPECT_EQ(sink.raised,
+  EXPECT_EQ(sink.errors,
             (std::vector<RaisedError>{{kIllegalFunctionCall, files::kSaveParametersName},
                                       {kBadFileNumber, files::kRestoreParametersOpen},
                                       {kBadFileNumber, files::kSaveVideoImage}}));

@@ -17,23 +17,12 @@
 #include "display/error_sink.h"
 #include "files/file_system.h"
 #include "shell/program.h"
+#include "support/recording_error_sink.h"
 #include "support/test_host.h"
 
 namespace z::test {
 
-struct RaisedError {
-  std::int16_t code;
-  std::int16_t location;
-  bool operator==(const RaisedError&) const = default;
-};
-
-class RecordingSink final : public ErrorSink {
- public:
-  std::vector<RaisedError> raised;
-  void raise(std::int16_t code, std::int16_t location) override {
-    raised.push_back({code, location});
-  }
-};
+using RecordingSink = RecordingErrorSink;
 
 inline std::error_code errnoCode(int value) { return {value, std::generic_category()}; }
 

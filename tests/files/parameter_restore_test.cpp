@@ -145,7 +145,7 @@ TEST(ParameterLineStep, EachLineAfterTheEndFailsWithInputPastEnd) {
   for (int line = 13; line <= 30; ++line) {
     expected.push_back({kInputPastEnd, files::restoreParametersLine(line)});
   }
-  EXPECT_EQ(sink.raised, expected);
+  EXPECT_EQ(sink.errors, expected);
 }
 
 TEST(ParameterLineStep, WithoutAnOpenFileEachLineFailsWithBadFileNumber) {
@@ -155,10 +155,10 @@ TEST(ParameterLineStep, WithoutAnOpenFileEachLineFailsWithBadFileNumber) {
   RecordingSink sink;
   for (int line = 1; line <= 30; ++line) {
     files::readParameterLine(params, header, nullptr, line, sink);
-    ASSERT_EQ(sink.raised.back(),
+    ASSERT_EQ(sink.errors.back(),
               (RaisedError{kBadFileNumber, files::restoreParametersLine(line)}));
   }
-  EXPECT_EQ(sink.raised.size(), 30u);
+  EXPECT_EQ(sink.errors.size(), 30u);
   EXPECT_EQ(static_cast<const PatternFields&>(params), before);
 }
 
@@ -171,7 +171,7 @@ TEST(ParameterLineStep, AFailingValueStoresNoneOfItsLine) {
   files::ValueReader reader(file);
   RecordingSink sink;
   files::readParameterLine(params, header, &reader, 19, sink);
-  EXPECT_EQ(sink.raised, (std::vector<RaisedError>{{kOverflow, files::restoreParametersLine(19)}}));
+  EXPECT_EQ(sink.errors, (std::vector<RaisedError>{{kOverflow, files::restoreParametersLine(19)}}));
   EXPECT_EQ(params.dot(1).headingX, 5);
   EXPECT_EQ(params.dot(2).headingX, 0);
   // The step stopped at the failing value: the next line reads on from there.
@@ -218,9 +218,9 @@ TEST(ParameterLineStep, ValuesAreConvertedForTheirFields) {
         c.line == 2 ? static_cast<float>(params.generationsOnScreen) : params.boredomRho;
     EXPECT_EQ(stored, c.expected) << c.text;
     if (c.error == 0) {
-      EXPECT_TRUE(sink.raised.empty()) << c.text;
+      EXPECT_TRUE(sink.errors.empty()) << c.text;
     } else {
-      EXPECT_EQ(sink.raised,
+      EXPECT_EQ(sink.errors,
                 (std::vector<RaisedError>{{c.error, files::restoreParametersLine(c.line)}}))
           << c.text;
     }
@@ -276,7 +276,7 @@ TEST(DriveStorageOpen, MissingFileOrFolderIsFileNotFound) {
   RecordingSink sink;
   files::DriveStorage storage(files::hostFileSystem(), root, sink);
   EXPECT_FALSE(storage.openForReading({0, "Z0.PRM"}, files::kRestoreParametersOpen));
-  EXPECT_EQ(sink.raised,
+  EXPECT_EQ(sink.errors,
             (std::vector<RaisedError>{{kFileNotFound, files::kRestoreParametersOpen}}));
 }
 
