@@ -1,2 +1,23 @@
-// Placeholder until the desktop backend lands.
-int main() { return 0; }
+// Z: starts the program in a window (or on the terminal when there is no display) with the
+// drives in the current folder, and runs it until it ends.
+#include <filesystem>
+#include <iostream>
+
+#include "display/program_end.h"
+#include "platform/sdl/run_program.h"
+#include "shell/main_loop.h"
+#include "shell/program.h"
+#include "shell/startup.h"
+
+int main(int argc, char** argv) {
+  if (argc > 1) std::cerr << argv[0] << ": takes no arguments; ignoring them\n";
+  return z::sdl::runProgram([](z::Host& host) {
+    z::Program program(host, std::filesystem::current_path());
+    try {
+      z::startUp(program, {});
+      z::runMainLoop(program);
+    } catch (const z::ProgramEnd&) {
+      return 0;
+    }
+  });
+}

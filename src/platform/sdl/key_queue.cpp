@@ -1,0 +1,43 @@
+#include "platform/sdl/key_queue.h"
+
+#include "display/program_end.h"
+
+namespace z::sdl {
+
+void KeyQueue::push(std::string key) {
+  {
+    std::lock_guard lock(mutex_);
+    if (keys_.size() >= kCapacity) return;
+    keys_.push_back(std::move(key));
+  }
+  arrived_.notify_one();
+}
+
+void KeyQueue::close() {
+  {
+    std::lock_guard lock(mutex_);
+    closed_ = true;
+  }
+  arrived_.notify_one();
+}
+
+std::string KeyQueue::pop() {
+  std::lock_guard lock(mutex_);
+  return takeLocked();
+}
+
+std::string KeyQueue::popWaiting(std::chrono::milliseconds timeout) {
+  std::unique_lock lock(mutex_);
+  arrived_.wait_for(lock, timeout, [this] { return closed_ || !keys_.empty(); });
+  return takeLocked();
+}
+
+std::string KeyQueue::takeLocked() {
+  if (closed_) throw ProgramEnd{ProgramEnd::Reason::WindowClosed};
+  if (keys_.empty()) return {};
+  std::string key = std::move(keys_.front());
+  keys_.pop_front();
+  return key;
+}
+
+}  // namespace z::sdl

@@ -1,0 +1,34 @@
+#pragma once
+// The type-ahead buffer between the window (which pushes keys) and the program thread (which
+// polls them). Like the PC's, it holds 15 keys and drops further ones until there is room.
+// Once the window is closed, every poll ends the program.
+#include <chrono>
+#include <condition_variable>
+#include <cstddef>
+#include <deque>
+#include <mutex>
+#include <string>
+
+namespace z::sdl {
+
+class KeyQueue {
+ public:
+  static constexpr std::size_t kCapacity = 15;
+
+  void push(std::string key);
+  void close();
+  // Never waits: the oldest key, or "". Throws ProgramEnd (window closed) once closed.
+  std::string pop();
+  // As pop, but waits up to `timeout` for a key to come.
+  std::string popWaiting(std::chrono::milliseconds timeout);
+
+ private:
+  std::string takeLocked();
+
+  std::mutex mutex_;
+  std::condition_variable arrived_;
+  std::deque<std::string> keys_;
+  bool closed_ = false;
+};
+
+}  // namespace z::sdl

@@ -1,0 +1,58 @@
+#include "platform/sdl/run_program.h"
+
+#include <SDL.h>
+
+#include <atomic>
+#include <exception>
+#include <iostream>
+#include <thread>
+
+#include "platform/sdl/sdl_window_host.h"
+#include "platform/terminal/terminal_host.h"
+
+namespace z::sdl {
+namespace {
+
+int runInWindow(SdlWindowHost& host, const ProgramBody& body) {
+  std::atomic<bool> finished{false};
+  int status = 1;
+  std::exception_ptr failure;
+  std::thread program([&] {
+    try {
+      status = body(host);
+    } catch (...) {
+      failure = std::current_exception();
+    }
+    finished.store(true, std::memory_order_release);
+  });
+  host.runEventLoop(finished);
+  program.join();
+  if (failure) std::rethrow_exception(failure);
+  return status;
+}
+
+int runOnTerminal(const ProgramBody& body) {
+  terminal::TerminalHost host;
+  return body(host);
+}
+
+}  // namespace
+
+int runProgram(const ProgramBody& body) {
+  int status = 1;
+  try {
+    if (std::unique_ptr<SdlWindowHost> host = SdlWindowHost::open()) {
+      status = runInWindow(*host, body);
+    } else {
+      status = runOnTerminal(body);
+    }
+  } catch (const std::exception& e) {
+    std::cerr << "z: " << e.what() << '\n';
+  } catch (...) {
+    std::cerr << "z: stopped by an unexpected failure\n";
+  }
+  SDL_Quit();
+  return status;
+}
+
+}  // namespace z::sdl

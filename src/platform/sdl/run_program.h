@@ -1,0 +1,15 @@
+#pragma once
+// Runs the program on the desktop: in a window when one can be opened (the program on its
+// own thread, the window's loop on this one), otherwise on the terminal. Returns the exit
+// status: the program's, or 1 after reporting an unexpected failure.
+#include <functional>
+
+#include "display/host.h"
+
+namespace z::sdl {
+
+using ProgramBody = std::function<int(Host& host)>;
+
+int runProgram(const ProgramBody& body);
+
+}  // namespace z::sdl

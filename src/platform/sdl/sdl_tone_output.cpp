@@ -1,0 +1,67 @@
+#include "platform/sdl/sdl_tone_output.h"
+
+#include <cstdint>
+#include <span>
+
+namespace z::sdl {
+namespace {
+
+// The ramp and one device buffer.
+constexpr Uint32 kFadeOutMilliseconds = 20;
+
+}  // namespace
+
+SdlToneOutput::SdlToneOutput() {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+  SDL_AudioSpec wanted{};
+  wanted.freq = kSampleRate;
+  wanted.format = AUDIO_S16SYS;
+  wanted.channels = 1;
+  wanted.samples = kBufferSamples;
+  wanted.callback = &SdlToneOutput::fill;
+  wanted.userdata = this;
+  // No changes allowed: SDL converts to whatever the device needs, so the wave is always
+  // made at the rate the synthesiser counts its samples in.
+  device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+  if (device_ == 0) {
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return;
+  }
+  SDL_PauseAudioDevice(device_, 0);
+}
+
+SdlToneOutput::~SdlToneOutput() {
+  if (device_ == 0) return;
+  // Let a sounding tone ramp down rather than break off with a click.
+  SDL_LockAudioDevice(device_);
+  const bool sounding = synth_.sounding();
+  synth_.stop();
+  SDL_UnlockAudioDevice(device_);
+  if (sounding) SDL_Delay(kFadeOutMilliseconds);
+  SDL_CloseAudioDevice(device_);
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void SdlToneOutput::start(int frequency, int thirtySeconds) {
+  if (device_ == 0) return;
+  SDL_LockAudioDevice(device_);
+  synth_.start(frequency, thirtySeconds);
+  SDL_UnlockAudioDevice(device_);
+}
+
+void SdlToneOutput::stop() {
+  if (device_ == 0) return;
+  SDL_LockAudioDevice(device_);
+  synth_.stop();
+  SDL_UnlockAudioDevice(device_);
+}
+
+void SdlToneOutput::fill(void* self, Uint8* stream, int length) {
+  auto* output = static_cast<SdlToneOutput*>(self);
+  // The device was opened for 16-bit samples, so the stream is suitably aligned for them.
+  std::span<std::int16_t> samples(reinterpret_cast<std::int16_t*>(stream),
+                                  static_cast<std::size_t>(length) / sizeof(std::int16_t));
+  output->synth_.render(samples);
+}
+
+}  // namespace z::sdl

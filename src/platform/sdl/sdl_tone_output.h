@@ -1,0 +1,31 @@
+#pragma once
+// The tone generator on the default audio device: 44100 samples a second, signed 16-bit,
+// mono, in small buffers so a cue is heard at once. Without an audio device it stays silent
+// and the program carries on.
+#include <SDL.h>
+
+#include "platform/sdl/tone_synth.h"
+
+namespace z::sdl {
+
+class SdlToneOutput {
+ public:
+  static constexpr int kSampleRate = 44100;
+  static constexpr int kBufferSamples = 512;
+
+  SdlToneOutput();
+  ~SdlToneOutput();
+  SdlToneOutput(const SdlToneOutput&) = delete;
+  SdlToneOutput& operator=(const SdlToneOutput&) = delete;
+
+  void start(int frequency, int thirtySeconds);
+  void stop();
+
+ private:
+  static void fill(void* self, Uint8* stream, int length);
+
+  ToneSynth synth_{kSampleRate};
+  SDL_AudioDeviceID device_ = 0;
+};
+
+}  // namespace z::sdl

@@ -1,0 +1,82 @@
+#include "platform/sdl/sdl_window.h"
+
+#include "platform/sdl/frame_painter.h"
+#include "platform/sdl/video_driver.h"
+#include "platform/sdl/window_layout.h"
+
+namespace z::sdl {
+namespace {
+
+constexpr double kFallbackRefreshHz = 60.0;
+
+Extent usableDesktop() {
+  SDL_Rect bounds{};
+  if (SDL_GetDisplayUsableBounds(0, &bounds) != 0) return {640, 480};
+  return {bounds.w, bounds.h};
+}
+
+SDL_Renderer* createRenderer(SDL_Window* window) {
+  // Synchronised to the display when the system can; any renderer otherwise.
+  if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC)) return r;
+  return SDL_CreateRenderer(window, -1, 0);
+}
+
+}  // namespace
+
+std::unique_ptr<SdlWindow> SdlWindow::open() {
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
+  std::unique_ptr<SdlWindow> w(new SdlWindow());
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const char* requested = SDL_getenv("SDL_VIDEODRIVER");
+  if (!driverShowsWindow(driver != nullptr ? driver : "", requested != nullptr ? requested : "")) {
+    return nullptr;
+  }
+  const Extent size = defaultWindowSize(usableDesktop());
+  w->window_ = SDL_CreateWindow("Z", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+                                size.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (w->window_ == nullptr) return nullptr;
+  w->renderer_ = createRenderer(w->window_);
+  if (w->renderer_ == nullptr) return nullptr;
+  w->texture_ = SDL_CreateTexture(w->renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                  SDL_TEXTUREACCESS_STREAMING, kFrameWidth, kFrameHeight);
+  if (w->texture_ == nullptr) return nullptr;
+  SDL_SetTextureScaleMode(w->texture_, SDL_ScaleModeNearest);
+  SDL_StartTextInput();
+  return w;
+}
+
+SdlWindow::~SdlWindow() {
+  if (texture_ != nullptr) SDL_DestroyTexture(texture_);
+  if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+  if (window_ != nullptr) SDL_DestroyWindow(window_);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void SdlWindow::show(std::span<const std::uint32_t> frame) {
+  SDL_UpdateTexture(texture_, nullptr, frame.data(), kFrameWidth * 4);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  Extent drawable{};
+  SDL_GetRendererOutputSize(renderer_, &drawable.width, &drawable.height);
+  const Placement p = letterbox(drawable);
+  const SDL_Rect target{p.x, p.y, p.width, p.height};
+  SDL_RenderCopy(renderer_, texture_, nullptr, &target);
+  SDL_RenderPresent(renderer_);
+}
+
+void SdlWindow::toggleFullScreen() {
+  const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+double SdlWindow::refreshPeriod() const {
+  SDL_DisplayMode mode{};
+  const int display = SDL_GetWindowDisplayIndex(window_);
+  if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0 || mode.refresh_rate <= 0) {
+    return 1.0 / kFallbackRefreshHz;
+  }
+  return 1.0 / mode.refresh_rate;
+}
+
+}  // namespace z::sdl

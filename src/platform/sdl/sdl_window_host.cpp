@@ -1,0 +1,99 @@
+#include "platform/sdl/sdl_window_host.h"
+
+#include <algorithm>
+#include <chrono>
+
+#include "platform/sdl/frame_painter.h"
+
+namespace z::sdl {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// How long a waiting poll waits for a key before it lets its loop run again.
+constexpr std::chrono::milliseconds kKeyWait{15};
+// The adapter blinks the cursor every eight display fields: 8/60 s on, 8/60 s off.
+constexpr std::chrono::milliseconds kCursorBlinkPhase{133};
+
+bool cursorPhaseLit(Clock::time_point now) {
+  const auto phase = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch());
+  return (phase / kCursorBlinkPhase) % 2 == 0;
+}
+
+}  // namespace
+
+std::unique_ptr<SdlWindowHost> SdlWindowHost::open() {
+  std::unique_ptr<SdlWindow> window = SdlWindow::open();
+  if (!window) return nullptr;
+  return std::unique_ptr<SdlWindowHost>(new SdlWindowHost(std::move(window)));
+}
+
+SdlWindowHost::SdlWindowHost(std::unique_ptr<SdlWindow> window)
+    : window_(std::move(window)),
+      frame_(static_cast<std::size_t>(kFrameWidth * kFrameHeight), framePixel(0)) {}
+
+std::string SdlWindowHost::pollKey() { return keys_.pop(); }
+
+std::string SdlWindowHost::pollKeyWaiting() { return keys_.popWaiting(kKeyWait); }
+
+void SdlWindowHost::present(const Screen& screen) { frames_.offer(screen); }
+
+void SdlWindowHost::runEventLoop(const std::atomic<bool>& programFinished) {
+  const auto period = std::chrono::duration_cast<Clock::duration>(
+      std::chrono::duration<double>(window_->refreshPeriod()));
+  auto nextFrame = Clock::now();
+  while (!programFinished.load(std::memory_order_acquire)) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) handle(event);
+    frames_.request();
+    showFrame();
+
+    // Wait for the next refresh, handling events as they come.
+    nextFrame = std::max(nextFrame + period, Clock::now());
+    for (auto now = Clock::now(); now < nextFrame; now = Clock::now()) {
+      const auto wait = std::chrono::ceil<std::chrono::milliseconds>(nextFrame - now);
+      if (SDL_WaitEventTimeout(&event, static_cast<int>(wait.count())) != 0) handle(event);
+    }
+  }
+}
+
+void SdlWindowHost::showFrame() {
+  const bool newScreen = frames_.takeLatest(shown_, shownSerial_);
+  const bool cursorLit = cursorPhaseLit(Clock::now());
+  const bool cursorShown = shown_.mode == kTextMode && shown_.cursorVisible;
+  if (!newScreen && !windowNeedsDrawing_ && (!cursorShown || cursorLit == shownCursorLit_)) {
+    return;
+  }
+  paintFrame(shown_, cursorLit, frame_);
+  window_->show(frame_);
+  shownCursorLit_ = cursorLit;
+  windowNeedsDrawing_ = false;
+}
+
+void SdlWindowHost::handle(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_QUIT:
+      keys_.close();
+      break;
+    case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_CLOSE) keys_.close();
+      windowNeedsDrawing_ = true;
+      break;
+    case SDL_KEYDOWN: {
+      KeyAction action = translator_.keyDown(event.key.keysym.sym, event.key.keysym.mod);
+      if (action.kind == KeyAction::Kind::Key) keys_.push(std::move(action.key));
+      // Holding Alt+Enter must not flicker between window and full screen.
+      if (action.kind == KeyAction::Kind::ToggleFullScreen && event.key.repeat == 0) {
+        window_->toggleFullScreen();
+      }
+      break;
+    }
+    case SDL_TEXTINPUT:
+      for (std::string& key : translator_.textInput(event.text.text)) keys_.push(std::move(key));
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace z::sdl

@@ -1,0 +1,50 @@
+#pragma once
+// The host with a window. The program runs on its own thread and calls the Host operations;
+// the main thread runs the window's event and render loop (runEventLoop), which turns key
+// events into the type-ahead buffer and shows the screen at the display's refresh rate.
+#include <atomic>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/sdl/desktop_host.h"
+#include "platform/sdl/frame_exchange.h"
+#include "platform/sdl/key_queue.h"
+#include "platform/sdl/key_translator.h"
+#include "platform/sdl/sdl_window.h"
+
+namespace z::sdl {
+
+class SdlWindowHost final : public DesktopHost {
+ public:
+  // Empty when no window can be opened.
+  static std::unique_ptr<SdlWindowHost> open();
+
+  // Program thread.
+  std::string pollKey() override;
+  std::string pollKeyWaiting() override;
+  void present(const Screen& screen) override;
+  bool probeColorDisplay() override { return true; }
+
+  // Main thread: runs until `programFinished` is set.
+  void runEventLoop(const std::atomic<bool>& programFinished);
+
+ private:
+  explicit SdlWindowHost(std::unique_ptr<SdlWindow> window);
+  void handle(const SDL_Event& event);
+  void showFrame();
+
+  std::unique_ptr<SdlWindow> window_;
+  KeyQueue keys_;
+  FrameExchange frames_;
+
+  // Main thread only.
+  KeyTranslator translator_;
+  ScreenSnapshot shown_;
+  std::uint64_t shownSerial_ = 0;
+  bool shownCursorLit_ = false;
+  bool windowNeedsDrawing_ = true;
+  std::vector<std::uint32_t> frame_;
+};
+
+}  // namespace z::sdl

@@ -1,0 +1,37 @@
+#pragma once
+// The host without a window: the program runs on the terminal it was started from. The text
+// screen is drawn there in its colours, keys are read from it as they are pressed, and the
+// graphics screen stays invisible. Tones still sound when there is an audio device. When the
+// terminal's input ends, the next poll ends the program, as closing the window does.
+#include <chrono>
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <string>
+
+#include "platform/sdl/desktop_host.h"
+#include "platform/terminal/terminal_key_decoder.h"
+#include "platform/terminal/terminal_session.h"
+
+namespace z::terminal {
+
+class TerminalHost final : public sdl::DesktopHost {
+ public:
+  std::string pollKey() override;
+  std::string pollKeyWaiting() override;
+  void present(const Screen& screen) override;
+  bool probeColorDisplay() override { return false; }
+
+ private:
+  std::string poll(std::chrono::milliseconds wait);
+
+  TerminalSession session_;
+  TerminalKeyDecoder decoder_;
+  std::deque<std::string> keys_;
+  std::chrono::steady_clock::time_point lastInput_{};
+  bool inputEnded_ = false;
+  std::optional<std::uint64_t> shownRevision_;
+  int shownMode_ = -1;
+};
+
+}  // namespace z::terminal

@@ -1,0 +1,177 @@
+#include "platform/terminal/terminal_key_decoder.h"
+
+#include <cctype>
+#include <vector>
+
+#include "platform/sdl/cp437.h"
+#include "platform/sdl/pc_keys.h"
+#include "platform/sdl/utf8.h"
+
+namespace z::terminal {
+namespace {
+
+using sdl::NavigationKey;
+
+constexpr char kEscape = 0x1B;
+constexpr char kDeleteByte = 0x7F;  // what the Backspace key sends on most terminals
+// A sequence this long without its final byte is garbage, not a key still arriving.
+constexpr std::size_t kLongestSequence = 16;
+
+struct Sequence {
+  enum class State { Incomplete, Complete };
+  State state;
+  std::size_t length = 0;
+  std::optional<std::string> key;  // empty for a sequence that is no key of the program's
+};
+
+Sequence incomplete() { return {Sequence::State::Incomplete, 0, std::nullopt}; }
+
+struct Modifiers {
+  bool shift = false;
+  bool alt = false;
+  bool ctrl = false;
+};
+
+// xterm's modifier parameter: 1 + (1 shift, 2 alt, 4 ctrl).
+Modifiers modifiersOf(int parameter) {
+  const int bits = parameter > 1 ? parameter - 1 : 0;
+  return {(bits & 1) != 0, (bits & 2) != 0, (bits & 4) != 0};
+}
+
+std::optional<std::string> letterKey(char final, Modifiers m) {
+  switch (final) {
+    case 'A':
+      return sdl::navigationKeyCode(NavigationKey::Up, m.ctrl);
+    case 'B':
+      return sdl::navigationKeyCode(NavigationKey::Down, m.ctrl);
+    case 'C':
+      return sdl::navigationKeyCode(NavigationKey::Right, m.ctrl);
+    case 'D':
+      return sdl::navigationKeyCode(NavigationKey::Left, m.ctrl);
+    case 'H':
+      return sdl::navigationKeyCode(NavigationKey::Home, m.ctrl);
+    case 'F':
+      return sdl::navigationKeyCode(NavigationKey::End, m.ctrl);
+    case 'P':
+      return sdl::functionKeyCode(1, m.shift, m.ctrl, m.alt);
+    case 'Q':
+      return sdl::functionKeyCode(2, m.shift, m.ctrl, m.alt);
+    case 'R':
+      return sdl::functionKeyCode(3, m.shift, m.ctrl, m.alt);
+    case 'S':
+      return sdl::functionKeyCode(4, m.shift, m.ctrl, m.alt);
+    case 'Z':
+      return sdl::backTabKeyCode();
+    case 'M':
+      return std::string(1, sdl::kEnterKey);  // keypad ENTER in application mode
+    default:
+      return std::nullopt;
+  }
+}
+
+// "ESC [ n ~" keys, by n.
+std::optional<std::string> tildeKey(int number, Modifiers m) {
+  switch (number) {
+    case 1:
+    case 7:
+      return sdl::navigationKeyCode(NavigationKey::Home, m.ctrl);
+    case 4:
+    case 8:
+      return sdl::navigationKeyCode(NavigationKey::End, m.ctrl);
+    case 2:
+      return sdl::navigationKeyCode(NavigationKey::Insert, m.ctrl);
+    case 3:
+      return sdl::navigationKeyCode(NavigationKey::Delete, m.ctrl);
+    case 5:
+      return sdl::navigationKeyCode(NavigationKey::PageUp, m.ctrl);
+    case 6:
+      return sdl::navigationKeyCode(NavigationKey::PageDown, m.ctrl);
+    default:
+      break;
+  }
+  // F1..F5 are 11..15, F6..F10 are 17..21.
+  if (number >= 11 && number <= 15)
+    return sdl::functionKeyCode(number - 10, m.shift, m.ctrl, m.alt);
+  if (number >= 17 && number <= 21)
+    return sdl::functionKeyCode(number - 11, m.shift, m.ctrl, m.alt);
+  return std::nullopt;
+}
+
+// "ESC [ ..." (after the two bytes of its start).
+Sequence controlSequence(std::string_view bytes) {
+  std::size_t at = 2;
+  // The Linux console sends F1..F5 as "ESC [ [ A".."ESC [ [ E".
+  if (at < bytes.size() && bytes[at] == '[') {
+    if (at + 1 >= bytes.size()) return incomplete();
+    const char final = bytes[at + 1];
+    std::optional<std::string> key;
+    if (final >= 'A' && final <= 'E')
+      key = sdl::functionKeyCode(final - 'A' + 1, false, false, false);
+    return {Sequence::State::Complete, at + 2, key};
+  }
+  std::vector<int> parameters{0};
+  for (; at < bytes.size(); ++at) {
+    const char c = bytes[at];
+    if (std::isdigit(static_cast<unsigned char>(c)) != 0) {
+      parameters.back() = parameters.back() * 10 + (c - '0');
+      if (parameters.back() > 1000) parameters.back() = 1000;
+    } else if (c == ';') {
+      parameters.push_back(0);
+    } else if (c >= 0x40 && c <= 0x7E) {
+      const Modifiers m = modifiersOf(parameters.size() > 1 ? parameters[1] : 1);
+      const std::optional<std::string> key =
+          c == '~' ? tildeKey(parameters[0], m) : letterKey(c, m);
+      return {Sequence::State::Complete, at + 1, key};
+    } else if (c < 0x20 || c > 0x3F) {
+      return {Sequence::State::Complete, at, std::nullopt};  // broken: drop what came so far
+    }
+    if (at + 1 >= kLongestSequence) return {Sequence::State::Complete, at + 1, std::nullopt};
+  }
+  return incomplete();
+}
+
+// "ESC O x": keys of the terminal's application mode.
+Sequence applicationSequence(std::string_view bytes) {
+  if (bytes.size() < 3) return incomplete();
+  return {Sequence::State::Complete, 3, letterKey(bytes[2], {})};
+}
+
+}  // namespace
+
+std::optional<std::string> TerminalKeyDecoder::next(bool idle) {
+  while (!buffer_.empty()) {
+    const std::string_view bytes = buffer_;
+    const char first = bytes[0];
+    std::size_t taken = 1;
+    std::optional<std::string> key;
+
+    if (first == kEscape) {
+      if (bytes.size() == 1 && !idle) return std::nullopt;
+      Sequence sequence{Sequence::State::Complete, 1, std::string(1, sdl::kEscapeKey)};
+      if (bytes.size() > 1 && bytes[1] == '[') sequence = controlSequence(bytes);
+      if (bytes.size() > 1 && bytes[1] == 'O') sequence = applicationSequence(bytes);
+      if (sequence.state == Sequence::State::Incomplete) {
+        if (!idle) return std::nullopt;
+        sequence = {Sequence::State::Complete, 1, std::string(1, sdl::kEscapeKey)};
+      }
+      taken = sequence.length;
+      key = sequence.key;
+    } else if (static_cast<unsigned char>(first) >= 0x80) {
+      const sdl::Utf8Step step = sdl::decodeUtf8(bytes);
+      if (step.kind == sdl::Utf8Step::Kind::Incomplete && !idle) return std::nullopt;
+      if (step.kind == sdl::Utf8Step::Kind::Character) {
+        taken = step.length;
+        if (auto code = sdl::cp437FromUnicode(step.character)) {
+          key = std::string(1, static_cast<char>(*code));
+        }
+      }
+    } else {
+      key = std::string(1, first == kDeleteByte ? sdl::kBackspaceKey : first);
+    }
+    buffer_.erase(0, taken);
+    if (key) return key;
+  }
+  return std::nullopt;
+}
+
+}  // namespace z::terminal

@@ -1,0 +1,97 @@
+#include "platform/terminal/terminal_session.h"
+
+#include <poll.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <csignal>
+
+namespace z::terminal {
+namespace {
+
+constexpr std::array<int, 4> kEndingSignals{SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+constexpr char kEnterAlternateScreen[] = "\x1b[?1049h\x1b[2J";
+// Colours off, cursor shown, normal screen back.
+constexpr char kRestoreScreen[] = "\x1b[0m\x1b[?25h\x1b[?1049l";
+
+// What the signal handler needs to put the terminal back; set while a session is open.
+termios gSavedMode{};
+volatile std::sig_atomic_t gModeChanged = 0;
+volatile std::sig_atomic_t gScreenChanged = 0;
+std::array<struct sigaction, kEndingSignals.size()> gPreviousActions{};
+
+void writeAll(const char* text, std::size_t length) {
+  while (length > 0) {
+    const ssize_t n = ::write(STDOUT_FILENO, text, length);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return;
+    text += n;
+    length -= static_cast<std::size_t>(n);
+  }
+}
+
+// Async-signal-safe: only tcsetattr and write.
+void restoreTerminal() {
+  if (gScreenChanged != 0) writeAll(kRestoreScreen, sizeof kRestoreScreen - 1);
+  if (gModeChanged != 0) tcsetattr(STDIN_FILENO, TCSAFLUSH, &gSavedMode);
+  gScreenChanged = 0;
+  gModeChanged = 0;
+}
+
+void onEndingSignal(int signal) {
+  restoreTerminal();
+  std::signal(signal, SIG_DFL);
+  std::raise(signal);
+}
+
+void enterRawMode() {
+  if (isatty(STDIN_FILENO) == 0 || tcgetattr(STDIN_FILENO, &gSavedMode) != 0) return;
+  termios raw = gSavedMode;
+  // Keys as they are pressed, not echoed; Ctrl-C arrives as the key it is (character 3).
+  raw.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | ISIG | IEXTEN);
+  raw.c_iflag &= ~static_cast<tcflag_t>(IXON | ICRNL | INLCR | IGNCR | BRKINT | ISTRIP);
+  raw.c_cc[VMIN] = 1;
+  raw.c_cc[VTIME] = 0;
+  if (tcsetattr(STDIN_FILENO, TCSAFLUSH, &raw) == 0) gModeChanged = 1;
+}
+
+}  // namespace
+
+TerminalSession::TerminalSession() {
+  for (std::size_t i = 0; i < kEndingSignals.size(); ++i) {
+    struct sigaction action {};
+    action.sa_handler = &onEndingSignal;
+    sigemptyset(&action.sa_mask);
+    sigaction(kEndingSignals[i], &action, &gPreviousActions[i]);
+  }
+  enterRawMode();
+  if (isatty(STDOUT_FILENO) != 0) {
+    gScreenChanged = 1;
+    writeAll(kEnterAlternateScreen, sizeof kEnterAlternateScreen - 1);
+  }
+}
+
+TerminalSession::~TerminalSession() {
+  restoreTerminal();
+  for (std::size_t i = 0; i < kEndingSignals.size(); ++i) {
+    sigaction(kEndingSignals[i], &gPreviousActions[i], nullptr);
+  }
+}
+
+void TerminalSession::write(std::string_view text) { writeAll(text.data(), text.size()); }
+
+std::optional<std::string> TerminalSession::read(std::chrono::milliseconds wait) {
+  pollfd input{STDIN_FILENO, POLLIN, 0};
+  const int ready = ::poll(&input, 1, static_cast<int>(wait.count()));
+  if (ready <= 0) return std::string{};
+  if ((input.revents & (POLLIN | POLLHUP | POLLERR | POLLNVAL)) == 0) return std::string{};
+  std::array<char, 256> bytes{};
+  const ssize_t n = ::read(STDIN_FILENO, bytes.data(), bytes.size());
+  if (n < 0 && (errno == EINTR || errno == EAGAIN)) return std::string{};
+  if (n <= 0) return std::nullopt;
+  return std::string(bytes.data(), static_cast<std::size_t>(n));
+}
+
+}  // namespace z::terminal

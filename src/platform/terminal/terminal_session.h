@@ -1,0 +1,26 @@
+#pragma once
+// The terminal while the program owns it: keys read one by one without echo, and the text
+// screen drawn on the terminal's alternate screen. Everything is put back when the session
+// ends: at the program's end, when an error unwinds, and on SIGINT, SIGTERM, SIGHUP or
+// SIGQUIT (which then end the program as they normally would).
+#include <chrono>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace z::terminal {
+
+class TerminalSession {
+ public:
+  TerminalSession();
+  ~TerminalSession();
+  TerminalSession(const TerminalSession&) = delete;
+  TerminalSession& operator=(const TerminalSession&) = delete;
+
+  void write(std::string_view text);
+  // The bytes the keyboard has sent, waiting up to `wait` for the first; "" when none came,
+  // nullopt once the input has ended.
+  std::optional<std::string> read(std::chrono::milliseconds wait);
+};
+
+}  // namespace z::terminal

@@ -1,0 +1,107 @@
+# Shared by the desktop tests: a virtual X display, z started in a scratch folder on it, its
+# window found, keys sent to it, screenshots taken and measured. Source it; then call
+# start_session "$z" [VAR=value ...].
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+require_tools() {
+  local tool
+  for tool in "$@"; do
+    command -v "$tool" >/dev/null 2>&1 ||
+      fail "'$tool' is missing: run scripts/install-deps.sh"
+  done
+}
+
+XVFB_PID=""
+Z_PID=""
+WORK=""
+
+stop_session() {
+  if [ -n "$Z_PID" ]; then kill "$Z_PID" 2>/dev/null || true; fi
+  if [ -n "$XVFB_PID" ]; then
+    kill "$XVFB_PID" 2>/dev/null || true
+    wait "$XVFB_PID" 2>/dev/null || true
+  fi
+  if [ -n "$WORK" ]; then rm -rf "$WORK"; fi
+}
+
+# Starts Xvfb on a display number it picks itself (so parallel tests never collide).
+start_xvfb() {
+  local number_file="$WORK/display"
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$number_file" >/dev/null 2>"$WORK/xvfb.log" &
+  XVFB_PID=$!
+  local i
+  for i in $(seq 100); do
+    [ -s "$number_file" ] && break
+    sleep 0.1
+  done
+  [ -s "$number_file" ] || fail "Xvfb did not start: $(cat "$WORK/xvfb.log")"
+  export DISPLAY=":$(head -n1 "$number_file")"
+}
+
+# start_session <z> [VAR=value ...]: z runs in a fresh working folder with the variables set.
+start_session() {
+  [ -x "$1" ] || fail "no program at $1"
+  local z
+  z="$(realpath "$1")"
+  shift
+  WORK="$(mktemp -d)"
+  trap stop_session EXIT
+  start_xvfb
+  (cd "$WORK" && exec env "$@" "$z" >"$WORK/z.log" 2>&1) &
+  Z_PID=$!
+  wait_for_window
+}
+
+# Sets WIN_ID, WIN_X, WIN_Y, WIN_W, WIN_H from the window titled "Z".
+wait_for_window() {
+  local info="" i
+  for i in $(seq 100); do
+    info="$(xwininfo -name Z 2>/dev/null)" && break
+    kill -0 "$Z_PID" 2>/dev/null || fail "z ended before opening its window: $(cat "$WORK/z.log")"
+    sleep 0.1
+  done
+  [ -n "$info" ] || fail "z opened no window titled Z within 10 s"
+  WIN_ID="$(sed -n 's/^xwininfo: Window id: \(0x[0-9a-f]*\).*/\1/p' <<<"$info")"
+  WIN_X="$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$info")"
+  WIN_Y="$(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$info")"
+  WIN_W="$(sed -n 's/^ *Width: *//p' <<<"$info")"
+  WIN_H="$(sed -n 's/^ *Height: *//p' <<<"$info")"
+  echo "window $WIN_ID at ${WIN_X},${WIN_Y} size ${WIN_W}x${WIN_H}"
+}
+
+# send_keys <key>...: the keys at once, with no delay between them.
+send_keys() {
+  xdotool key --window "$WIN_ID" --delay 0 "$@" || fail "could not send the keys $*"
+}
+
+# screenshot <png>: the whole virtual screen.
+screenshot() {
+  xwd -root -silent | convert xwd:- "$1" || fail "could not take a screenshot"
+}
+
+# count_color <png> <geometry WxH+X+Y> <#RRGGBB>: pixels of exactly that colour in the area.
+count_color() {
+  local count
+  count="$(convert "$1" -crop "$2" +repage -format %c histogram:info:- |
+    grep -i "$3" | sed -n 's/^ *\([0-9]*\):.*/\1/p' | head -n1)"
+  echo "${count:-0}"
+}
+
+# wait_for_exit <seconds>: z's exit status, or a failure when it does not end in time.
+wait_for_exit() {
+  local i
+  for i in $(seq $(($1 * 10))); do
+    if ! kill -0 "$Z_PID" 2>/dev/null; then
+      local status=0
+      wait "$Z_PID" || status=$?
+      Z_PID=""
+      return "$status"
+    fi
+    sleep 0.1
+  done
+  fail "z did not end within $1 s"
+}
