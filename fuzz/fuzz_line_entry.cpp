@@ -5,10 +5,10 @@
 #include <cstdlib>
 #include <string>
 
-#include "../tests/support/test_host.h"
 #include "display/display.h"
 #include "display/line_entry.h"
 #include "display/program_end.h"
+#include "support/test_host.h"
 
 namespace {
 

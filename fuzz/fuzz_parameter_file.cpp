@@ -5,10 +5,10 @@
 #include <cstdlib>
 #include <vector>
 
-#include "../tests/files/memory_input_file.h"
-#include "../tests/support/test_host.h"
 #include "files/file_commands.h"
+#include "files/memory_input_file.h"
 #include "shell/program.h"
+#include "support/test_host.h"
 
 namespace {
 

@@ -68,7 +68,7 @@ RUNS = [
 PATTERN_FIELDS = ['generationsOnScreen', 'drawingMode', 'transferType', 'colorStrategy',
                   'baseColor', 'symmetries', 'symmetryCoupling', 'dT']
 RUN_FIELDS = ['patternAge', 'autoRun', 'keepGenerations', 'singleColorMode', 'frozen',
-              'backgroundColor', 'palette', 'areaMinX', 'areaMinY', 'areaMaxX', 'areaMaxY',
+              'backgroundColor', 'palette', 'thirdPaletteActive', 'areaMinX', 'areaMinY', 'areaMaxX', 'areaMaxY',
               'areaOffsetX', 'areaOffsetY']
 DOT_FIELDS = {'dotType': 'dotType', 'laterality': 'laterality', 'turnStrategy': 'turnStrategy',
               'rho': 'rho', 'walkLength': 'walkLength', 'headingX': 'headingX',
