@@ -59,7 +59,7 @@ void drawRandomPattern(Program& program) {
   if (upTo(program, 2) == 1) p.symmetries = 4;
   if (upTo(program, 2) == 1) p.symmetries = 1;
   fitDrawingArea(program);
-  // Modes 5..7 are drawn again two times in three, which makes them rarer.
+  // Modes 5..7 are drawn again one time in three, which makes them rarer.
   for (;;) {
     p.drawingMode = static_cast<i16>(upTo(program, 8) - 1);
     const i16 again = upTo(program, 3);

@@ -54,6 +54,10 @@ RUNS = [
     # ... a ring size above the ring, keep-all on and off ...
     (29, 2500, [(3, Edit(entry(DOWN * 4, '41'), [('generationsOnScreen', 41)])), (600, 'k'),
                 (900, 'k')]),
+    # ... freezing and unfreezing on different steps, a negative number of palettes ...
+    (23, 1500, [(100, 'f'), (101, 'f'), (500, 'c'),
+                (600, Edit(['right'] + entry(DOWN * 10, '-2'), [('numberOfPalettes', -2)])),
+                (601, 'p'), (602, 'p'), (603, 'b')]),
     # ... and AutoRun with drifting colours, three palettes and boredom.
     (40, 6000, [(1, Edit(['right'] + entry(DOWN * 7, '.002') + entry(DOWN, '.003') +
                          entry(DOWN * 2, '3') + entry(['up'] * 5, '.02') +

@@ -5,7 +5,8 @@ Python, used to check z-render's pictures and state bit for bit.
 Single precision is modelled by rounding every operation's double result to float32
 (exact for + - * / sqrt of float32 operands). Only what the golden runs use is modelled:
 start-up with a given seed, the main loop, the five movers, the plotter with every drawing
-mode, coupling lines, erasing, drift, boredom, and the keys c k m b p l f space a."""
+mode, coupling lines, erasing, drift, boredom, the keys c k m b p l f space a, and editor
+sessions as the field values they store; any other key is refused."""
 import math
 import struct
 import sys
@@ -475,7 +476,10 @@ class Z:
             self.screen.clear(); p['patternAge'] = 0; self.clear_generations()
         elif key == 'm': p['singleColorMode'] = 1 - p['singleColorMode']
         elif key == 'b': p['backgroundColor'] = (p['backgroundColor'] + 1) % 16; self.apply_palette()
-        elif key == 'p': p['palette'] = (p['palette'] + 1) % p['numberOfPalettes']; self.apply_palette()
+        elif key == 'p':
+            if p['numberOfPalettes'] != 0:  # the remainder keeps the sign of the dividend
+                p['palette'] = int(math.fmod(p['palette'] + 1, p['numberOfPalettes']))
+            self.apply_palette()
         elif key == 'l':
             cur = copy_pattern(p)
             p.update(copy_pattern(self.last))
@@ -484,6 +488,7 @@ class Z:
             self.fit(); self.screen.clear(); self.clear_generations()
         elif key == 'f': p['frozen'] = 1 - p['frozen']
         elif key == ' ': p['newPatternRequested'] = 1
+        else: raise ValueError('the model does not know the key %r' % key)
 
     def edit(self, entries):
         """The parameter editor: each entry stores one field ('name' or 'dotN.name'), empties
@@ -569,9 +574,9 @@ def run(seed, steps, keys=(), steps_per_second=1000.0):
                         z.command(key)
                     if z.p['frozen'] == 0:
                         break
-                    if not buffer:
-                        buffer.extend(kk for _, kk in pending)
-                        pending.clear()
+                    if not buffer and pending:
+                        # A waiting loop takes the next scripted key at once, whatever its step.
+                        buffer.append(pending.pop(0)[1])
                     if not buffer:
                         raise SystemExit('script exhausted while frozen')
                     key = buffer.pop(0)
