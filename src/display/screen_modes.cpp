@@ -87,8 +87,10 @@ void Screen::setColor(int foreground) {
   ++revision_;
 }
 
+// Only the palette number's lowest bit counts, whatever the number: a palette that drift or
+// the editor made negative or large is no error.
 void Screen::setColor(int background, int palette) {
-  if (!isByte(background) || !isByte(palette)) {
+  if (!isByte(background)) {
     errors_.raise(kIllegalFunctionCall, kLocationSetGraphicsColor);
     return;
   }

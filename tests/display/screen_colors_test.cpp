@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "screen_test_support.h"
 
 namespace z::test {
@@ -63,13 +65,22 @@ TEST(ScreenColors, GraphicsColourNumbersAboveByteAreRefused) {
   g.screen.setColor(9, 1);
   const auto revision = g.screen.revision();
   g.screen.setColor(256, 0);
-  g.screen.setColor(1, 256);
   g.screen.setColor(-1, 0);
   g.screen.setModeControl(256);
   EXPECT_EQ(g.screen.pixelColors(), (Colors{9, 11, 13, 15}));
   EXPECT_EQ(g.screen.revision(), revision);
-  ASSERT_EQ(g.errors.errors.size(), 4u);
+  ASSERT_EQ(g.errors.errors.size(), 3u);
   for (const RaisedError& e : g.errors.errors) EXPECT_EQ(e.code, kIllegalFunctionCall);
+}
+
+TEST(ScreenColors, AnyPaletteNumberCountsByItsLowestBit) {
+  GraphicsScreen g;
+  for (const auto& [palette, shown] : {std::pair{-3, 1}, std::pair{-2, 0}, std::pair{256, 0},
+                                       std::pair{32767, 1}}) {
+    g.screen.setColor(1, palette);
+    EXPECT_EQ(g.screen.palette(), shown) << palette;
+  }
+  EXPECT_TRUE(g.errors.errors.empty());
 }
 
 TEST(ScreenColors, BackgroundAboveFifteenKeepsItsLowFourBits) {
