@@ -7,15 +7,6 @@ namespace z {
 
 namespace {
 
-constexpr char kCtrlC = 3;
-constexpr char kBackspace = 8;
-constexpr char kTab = 9;
-constexpr char kCtrlEnter = 10;
-constexpr char kEnter = 13;
-constexpr char kEsc = 27;
-constexpr char kScanCtrlLeft = 115;
-constexpr char kScanCtrlRight = 116;
-constexpr char kScanCtrlHome = 119;
 constexpr int kTabWidth = 8;
 
 class LineEditor {
@@ -29,7 +20,7 @@ class LineEditor {
       screen.setCursorShape(1, screen.cursorStartLine(), screen.cursorStopLine());
       const std::string key = display_.keyboard.waitForKey();
       screen.setCursorShape(0, screen.cursorStartLine(), screen.cursorStopLine());
-      if (key.size() == 1 && key[0] == kEnter) break;
+      if (key.size() == 1 && key[0] == kKeyEnter) break;
       if (key.size() == 1) {
         character(key[0]);
       } else if (key.size() == 2 && key[0] == '\0') {
@@ -43,25 +34,25 @@ class LineEditor {
  private:
   void character(char c) {
     switch (c) {
-      case kCtrlC:
+      case kKeyBreak:
         layout_.endLine(text_.size());
         display_.screen.printText("*Break*", false);
         throw ProgramEnd{ProgramEnd::Reason::Break};
-      case kTab:
+      case kKeyTab:
         typeTab();
         return;
-      case kBackspace:
+      case kKeyBackspace:
         if (cursor_ > 0) {
           --cursor_;
           erase(cursor_, 1);
         }
         return;
-      case kEsc:
+      case kKeyEscape:
         insert_ = false;
         cursor_ = 0;
         erase(0, text_.size());
         return;
-      case kCtrlEnter:
+      case kKeyCtrlEnter:
         refuse();
         return;
       default:

@@ -50,16 +50,13 @@ bool movesMark(char scanCode) {
 }
 
 LoopExit runKeyLoop(Program& program) {
-  constexpr char kTab = 9;
-  constexpr char kEnter = 13;
-  constexpr char kEsc = 27;
   for (;;) {
     const std::string key = program.display.keyboard.waitForKey();
     const char first = key.front();
     const char second = key.back();
-    if (first == kTab) return LoopExit::NextScreen;
-    if (first == kEsc) return LoopExit::Leave;
-    if (first == kEnter) {
+    if (first == kKeyTab) return LoopExit::NextScreen;
+    if (first == kKeyEscape) return LoopExit::Leave;
+    if (first == kKeyEnter) {
       enterValue(program);
     } else if (first == '\0' && movesMark(second)) {
       moveMark(program, second);

@@ -50,15 +50,15 @@ std::optional<std::string> ownCode(SDL_Keycode key, std::uint16_t modifiers) {
   switch (key) {
     case SDLK_RETURN:
     case SDLK_KP_ENTER:
-      return character(ctrl ? kCtrlEnterKey : kEnterKey);
+      return character(ctrl ? kKeyCtrlEnter : kKeyEnter);
     case SDLK_TAB:
-      return shift ? backTabKeyCode() : character(kTabKey);
+      return shift ? backTabKeyCode() : character(kKeyTab);
     case SDLK_ESCAPE:
-      return character(kEscapeKey);
+      return character(kKeyEscape);
     case SDLK_BACKSPACE:
-      return character(kBackspaceKey);
+      return character(kKeyBackspace);
     case SDLK_PAUSE:
-      return ctrl ? character(kBreakKey) : std::string{};
+      return ctrl ? character(kKeyBreak) : std::string{};
     default:
       break;
   }

@@ -8,15 +8,10 @@ namespace z::sdl {
 namespace {
 
 constexpr char kScanShiftTab = 15;
-constexpr char kScanPageUp = 73;
-constexpr char kScanPageDown = 81;
 constexpr char kScanShiftF1 = 84;
 constexpr char kScanCtrlF1 = 94;
 constexpr char kScanAltF1 = 104;
-constexpr char kScanCtrlLeft = 115;
-constexpr char kScanCtrlRight = 116;
 constexpr char kScanCtrlPageDown = 118;
-constexpr char kScanCtrlHome = 119;
 constexpr char kScanAltDigit1 = 120;  // Alt-1..Alt-9, Alt-0: 120..129
 constexpr char kScanCtrlPageUp = static_cast<char>(132);
 

@@ -3,14 +3,9 @@
 // characters, and character 0 with the scan code for the extended keys.
 #include <string>
 
-namespace z::sdl {
+#include "display/keyboard.h"
 
-inline constexpr char kEnterKey = 13;
-inline constexpr char kCtrlEnterKey = 10;
-inline constexpr char kTabKey = 9;
-inline constexpr char kEscapeKey = 27;
-inline constexpr char kBackspaceKey = 8;
-inline constexpr char kBreakKey = 3;  // Ctrl-Break and Ctrl-C
+namespace z::sdl {
 
 enum class NavigationKey { Up, Down, Left, Right, Home, End, PageUp, PageDown, Insert, Delete };
 

@@ -63,7 +63,7 @@ std::optional<std::string> letterKey(char final, Modifiers m) {
     case 'Z':
       return sdl::backTabKeyCode();
     case 'M':
-      return std::string(1, sdl::kEnterKey);  // keypad ENTER in application mode
+      return std::string(1, kKeyEnter);  // keypad ENTER in application mode
     default:
       return std::nullopt;
   }
@@ -147,12 +147,12 @@ std::optional<std::string> TerminalKeyDecoder::next(bool idle) {
 
     if (first == kEscape) {
       if (bytes.size() == 1 && !idle) return std::nullopt;
-      Sequence sequence{Sequence::State::Complete, 1, std::string(1, sdl::kEscapeKey)};
+      Sequence sequence{Sequence::State::Complete, 1, std::string(1, kKeyEscape)};
       if (bytes.size() > 1 && bytes[1] == '[') sequence = controlSequence(bytes);
       if (bytes.size() > 1 && bytes[1] == 'O') sequence = applicationSequence(bytes);
       if (sequence.state == Sequence::State::Incomplete) {
         if (!idle) return std::nullopt;
-        sequence = {Sequence::State::Complete, 1, std::string(1, sdl::kEscapeKey)};
+        sequence = {Sequence::State::Complete, 1, std::string(1, kKeyEscape)};
       }
       taken = sequence.length;
       key = sequence.key;
@@ -166,7 +166,7 @@ std::optional<std::string> TerminalKeyDecoder::next(bool idle) {
         }
       }
     } else {
-      key = std::string(1, first == kDeleteByte ? sdl::kBackspaceKey : first);
+      key = std::string(1, first == kDeleteByte ? kKeyBackspace : first);
     }
     buffer_.erase(0, taken);
     if (key) return key;
