@@ -23,4 +23,11 @@ std::optional<DriveFileName> buildDriveFileName(ErrorSink& errors, i16 drive, i1
   return DriveFileName{drive, "Z" + digitsWithoutSign(number) + "." + std::string(extension)};
 }
 
+std::optional<DriveFileName> takeNumberedFileName(ErrorSink& errors, i16 drive, i16& number,
+                                                  std::string_view extension, i16 location) {
+  auto name = buildDriveFileName(errors, drive, number, extension, location);
+  number = wrappingAdd(number, 1);
+  return name;
+}
+
 }  // namespace z::files

@@ -19,4 +19,9 @@ struct DriveFileName {
 std::optional<DriveFileName> buildDriveFileName(ErrorSink& errors, i16 drive, i16 number,
                                                 std::string_view extension, i16 location);
 
+// The name for the file number in `number`, which then advances (16-bit wrap) whether or not
+// a name could be built: the next save or restore always tries the next number.
+std::optional<DriveFileName> takeNumberedFileName(ErrorSink& errors, i16 drive, i16& number,
+                                                  std::string_view extension, i16 location);
+
 }  // namespace z::files

@@ -13,9 +13,8 @@ namespace z::files {
 
 void restoreParameters(Program& program, FileSystem& fileSystem) {
   ParameterSet& params = program.params;
-  const auto name = buildDriveFileName(program.errorTrap, params.restoreDisk, params.restoreFile,
-                                       "PRM", kRestoreParametersName);
-  params.restoreFile = wrappingAdd(params.restoreFile, 1);
+  const auto name = takeNumberedFileName(program.errorTrap, params.restoreDisk, params.restoreFile,
+                                         "PRM", kRestoreParametersName);
   DriveStorage storage(fileSystem, program.driveRoot, program.errorTrap);
   std::unique_ptr<InputFile> file =
       name ? storage.openForReading(*name, kRestoreParametersOpen) : nullptr;

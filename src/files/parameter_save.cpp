@@ -32,9 +32,8 @@ std::string lineText(const std::vector<FieldSlot>& fields) {
 
 void saveParameters(Program& program, FileSystem& fileSystem) {
   ParameterSet& params = program.params;
-  const auto name = buildDriveFileName(program.errorTrap, params.prmDisk, params.prmFile, "PRM",
-                                       kSaveParametersName);
-  params.prmFile = wrappingAdd(params.prmFile, 1);
+  const auto name = takeNumberedFileName(program.errorTrap, params.prmDisk, params.prmFile, "PRM",
+                                         kSaveParametersName);
   DriveStorage storage(fileSystem, program.driveRoot, program.errorTrap);
   RecordWriter writer(storage, FileAccess::ParameterWriting);
   if (name) writer.open(*name, kSaveParametersOpen);

@@ -22,9 +22,8 @@ void saveVideoImage(Program& program, DriveStorage& storage, const DriveFileName
 
 void savePicture(Program& program, FileSystem& fileSystem) {
   ParameterSet& params = program.params;
-  const auto name = buildDriveFileName(program.errorTrap, params.picDisk, params.picFile, "PIC",
-                                       kSavePictureName);
-  params.picFile = wrappingAdd(params.picFile, 1);
+  const auto name = takeNumberedFileName(program.errorTrap, params.picDisk, params.picFile, "PIC",
+                                         kSavePictureName);
   if (!name) return;  // no drive letter: nothing to write to
   DriveStorage storage(fileSystem, program.driveRoot, program.errorTrap);
   saveVideoImage(program, storage, *name);
