@@ -23,6 +23,11 @@ struct SetCase {
   Colors shown;
 };
 
+void PrintTo(const SetCase& c, std::ostream* os) {
+  *os << "background " << c.background << " palette " << c.palette << " mode control "
+      << c.modeControl;
+}
+
 class ColorSets : public ::testing::TestWithParam<SetCase> {};
 
 TEST_P(ColorSets, PixelValuesShowTheSelectedSet) {
@@ -75,8 +80,8 @@ TEST(ScreenColors, GraphicsColourNumbersAboveByteAreRefused) {
 
 TEST(ScreenColors, AnyPaletteNumberCountsByItsLowestBit) {
   GraphicsScreen g;
-  for (const auto& [palette, shown] : {std::pair{-3, 1}, std::pair{-2, 0}, std::pair{256, 0},
-                                       std::pair{32767, 1}}) {
+  for (const auto& [palette, shown] :
+       {std::pair{-3, 1}, std::pair{-2, 0}, std::pair{256, 0}, std::pair{32767, 1}}) {
     g.screen.setColor(1, palette);
     EXPECT_EQ(g.screen.palette(), shown) << palette;
   }

@@ -130,6 +130,10 @@ struct CursorCase {
   bool accepted;
 };
 
+void PrintTo(const CursorCase& c, std::ostream* os) {
+  *os << "mode " << c.mode << " row " << c.row << " column " << c.column;
+}
+
 class CursorPlacement : public ScreenModes, public ::testing::WithParamInterface<CursorCase> {};
 
 TEST_P(CursorPlacement, OutsideTheScreenIsErrorFiveAndLeavesTheCursor) {

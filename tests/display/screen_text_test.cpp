@@ -111,6 +111,10 @@ struct NumberCase {
   int expectedColumn;
 };
 
+void PrintTo(const NumberCase& c, std::ostream* os) {
+  *os << c.value << " from column " << c.column;
+}
+
 class NumberPlacement : public ScreenText, public ::testing::WithParamInterface<NumberCase> {};
 
 TEST_P(NumberPlacement, NumberMovesToTheNextRowWhenItsTextAndBlankDoNotFit) {

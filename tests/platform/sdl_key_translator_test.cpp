@@ -16,6 +16,10 @@ struct KeyDownCase {
   std::string expected;  // "" = no key
 };
 
+void PrintTo(const KeyDownCase& c, std::ostream* os) {
+  *os << "key " << c.key << " modifiers " << c.modifiers;
+}
+
 class SdlKeyDownTest : public testing::TestWithParam<KeyDownCase> {};
 
 TEST_P(SdlKeyDownTest, GivesThePcCode) {

@@ -23,6 +23,9 @@ struct DecodeCase {
   std::vector<std::string> keys;
 };
 
+// Test names show the input bytes, escaped.
+void PrintTo(const DecodeCase& c, std::ostream* os) { *os << testing::PrintToString(c.bytes); }
+
 class TerminalKeyDecoderTest : public testing::TestWithParam<DecodeCase> {};
 
 TEST_P(TerminalKeyDecoderTest, DecodesWholeInput) {

@@ -14,6 +14,8 @@ struct ParseCase {
   float value;
 };
 
+void PrintTo(const ParseCase& c, std::ostream* os) { *os << testing::PrintToString(c.text); }
+
 class ParseNumberValue : public ::testing::TestWithParam<ParseCase> {};
 
 TEST_P(ParseNumberValue, ReadsTheLongestNumberAtTheStart) {
