@@ -31,7 +31,8 @@ constexpr int kRepeats = 5;
 
 // Runs one seed; with a trace, every stored pixel is recorded.
 void runSeed(z::i16 seed, std::vector<z::PixelWrite>* trace) {
-  z::headless::HeadlessHost host({}, z::headless::SimulatedClock(12 * 3600, 1000.0), kStepsPerSeed);
+  z::headless::HeadlessHost host(
+      {}, z::headless::SimulatedClock(12 * 3600, z::headless::StepRate{1000, 0}), kStepsPerSeed);
   z::Program program(host, std::filesystem::temp_directory_path());
   program.display.screen.setPixelTrace(trace);
   try {

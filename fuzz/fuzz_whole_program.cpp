@@ -53,8 +53,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     step += data[i] % 8;  // keys come in bursts, as typing does
     script.push_back({step, keyChoices()[data[i + 1] % keyChoices().size()]});
   }
-  z::headless::HeadlessHost host(std::move(script), z::headless::SimulatedClock(12 * 3600, 50.0),
-                                 kSteps);
+  z::headless::HeadlessHost host(
+      std::move(script), z::headless::SimulatedClock(12 * 3600, z::headless::StepRate{50, 0}),
+      kSteps);
   z::Program program(host, scratchDrives());
   try {
     z::startUp(program, {.seed = static_cast<z::i16>(size)});

@@ -12,7 +12,7 @@ namespace {
 using Reason = ProgramEnd::Reason;
 
 HeadlessHost hostWith(std::vector<ScriptedKey> script, std::int64_t steps = 1000) {
-  return HeadlessHost(std::move(script), SimulatedClock(12 * 3600, 1000.0), steps);
+  return HeadlessHost(std::move(script), SimulatedClock(12 * 3600, StepRate{1000, 0}), steps);
 }
 
 Reason reasonOf(const std::function<void()>& action) {
@@ -69,11 +69,11 @@ TEST(HeadlessHost, TheRunIsCompleteWhenItsStepsAreDone) {
 }
 
 TEST(HeadlessHost, TheClockReadsTheStepInProgressAndStandsStillBetweenSteps) {
-  HeadlessHost host(std::vector<ScriptedKey>{}, SimulatedClock(12 * 3600, 2.0), 100);
+  HeadlessHost host(std::vector<ScriptedKey>{}, SimulatedClock(12 * 3600, StepRate{2, 0}), 100);
   EXPECT_EQ(host.timeOfDay().seconds, 0);  // start-up reads the clock of step 0
   host.beginGenerationStep(3);
   EXPECT_EQ(host.timeOfDay().seconds, 1);
-  EXPECT_EQ(host.clockTicks(), SimulatedClock(12 * 3600 + 1, 1.0).clockTicks(0));
+  EXPECT_EQ(host.clockTicks(), SimulatedClock(12 * 3600 + 1, StepRate{1, 0}).clockTicks(0));
   host.generationStepsCompleted(4);  // a new pattern after step 3 reads step 3's clock
   EXPECT_EQ(host.timeOfDay().seconds, 1);
   host.beginGenerationStep(4);

@@ -18,7 +18,7 @@ TEST(RenderOptions, DefaultsAreTheContractsDefaults) {
   EXPECT_EQ(c.run.seed, 0);
   EXPECT_EQ(c.run.steps, 1000);
   EXPECT_FALSE(c.run.keysFile);
-  EXPECT_EQ(c.run.stepsPerSecond, 1000.0);
+  EXPECT_EQ(c.run.stepsPerSecond, (StepRate{1000, 0}));
   EXPECT_EQ(c.run.startSecondOfDay, 12 * 3600);
   EXPECT_EQ(c.run.drives, ".");
   EXPECT_FALSE(c.run.picFile || c.run.pngFile || c.run.stateFile || c.run.soundLogFile ||
@@ -52,7 +52,7 @@ TEST(RenderOptions, EveryRunOptionIsRead) {
   EXPECT_EQ(c.run.seed, -32768);
   EXPECT_EQ(c.run.steps, 0);
   EXPECT_EQ(c.run.keysFile, "k.txt");
-  EXPECT_EQ(c.run.stepsPerSecond, 2.5);
+  EXPECT_EQ(c.run.stepsPerSecond, (StepRate{25, -1}));
   EXPECT_EQ(c.run.startSecondOfDay, 23 * 3600 + 59 * 60 + 58);
   EXPECT_EQ(c.run.drives, "/tmp/d");
   EXPECT_EQ(c.run.picFile, "p.PIC");
@@ -110,6 +110,7 @@ TEST(RenderOptions, BadCommandLinesAreRefusedWithAMessage) {
       {{"--steps-per-second", "nan"}, "greater than 0"},
       {{"--steps-per-second", "1e999"}, "greater than 0"},
       {{"--steps-per-second", "2x"}, "greater than 0"},
+      {{"--steps-per-second", "1.0000000000000000001"}, "at most 18 significant digits"},
       {{"--start-time", "24:00:00"}, "--start-time needs a time HH:MM:SS"},
       {{"--start-time", "12:60:00"}, "HH:MM:SS"},
       {{"--start-time", "12:00:60"}, "HH:MM:SS"},

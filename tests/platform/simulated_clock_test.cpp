@@ -7,7 +7,7 @@ namespace {
 
 struct ClockCase {
   int start;  // second of the day
-  double stepsPerSecond;
+  StepRate stepsPerSecond;
   std::int64_t step;
   int hours, minutes, seconds;
 };
@@ -15,17 +15,17 @@ struct ClockCase {
 TEST(SimulatedClock, WholeSecondsPassAtTheGivenStepsPerSecond) {
   const int noon = 12 * 3600;
   const ClockCase cases[] = {
-      {noon, 1000.0, 0, 12, 0, 0},
-      {noon, 1000.0, 999, 12, 0, 0},
-      {noon, 1000.0, 1000, 12, 0, 1},
-      {noon, 1000.0, 60999, 12, 1, 0},
-      {noon, 1000.0, 3600000, 13, 0, 0},
-      {noon, 2.5, 4, 12, 0, 1},
-      {noon, 2.5, 5, 12, 0, 2},
-      {noon, 0.5, 1, 12, 0, 2},
-      {23 * 3600 + 59 * 60 + 59, 1.0, 0, 23, 59, 59},
-      {23 * 3600 + 59 * 60 + 59, 1.0, 1, 0, 0, 0},  // a new day begins
-      {0, 1.0, 86400 + 61, 0, 1, 1},
+      {noon, {1000, 0}, 0, 12, 0, 0},
+      {noon, {1000, 0}, 999, 12, 0, 0},
+      {noon, {1000, 0}, 1000, 12, 0, 1},
+      {noon, {1000, 0}, 60999, 12, 1, 0},
+      {noon, {1000, 0}, 3600000, 13, 0, 0},
+      {noon, {25, -1}, 4, 12, 0, 1},
+      {noon, {25, -1}, 5, 12, 0, 2},
+      {noon, {5, -1}, 1, 12, 0, 2},
+      {23 * 3600 + 59 * 60 + 59, {1, 0}, 0, 23, 59, 59},
+      {23 * 3600 + 59 * 60 + 59, {1, 0}, 1, 0, 0, 0},  // a new day begins
+      {0, {1, 0}, 86400 + 61, 0, 1, 1},
   };
   for (const ClockCase& c : cases) {
     const TimeOfDay t = SimulatedClock(c.start, c.stepsPerSecond).timeOfDay(c.step);
@@ -49,21 +49,77 @@ TEST(SimulatedClock, TicksCountFromMidnightAtTheTimerRateInSixteenBits) {
       {86399, 157},                                    // 1573021 ticks
   };
   for (const TickCase& c : cases) {
-    EXPECT_EQ(SimulatedClock(c.secondOfDay, 1000.0).clockTicks(0), c.ticks) << c.secondOfDay;
+    EXPECT_EQ(SimulatedClock(c.secondOfDay, StepRate{1000, 0}).clockTicks(0), c.ticks)
+        << c.secondOfDay;
   }
 }
 
 TEST(SimulatedClock, TicksFollowTheSimulatedSeconds) {
-  const SimulatedClock clock(0, 10.0);
+  const SimulatedClock clock(0, StepRate{10, 0});
   EXPECT_EQ(clock.clockTicks(9), 0);
   EXPECT_EQ(clock.clockTicks(10), 18);
   EXPECT_EQ(clock.clockTicks(100), 182);
 }
 
 TEST(SimulatedClock, AVanishinglySmallRateStillGivesATimeOfDay) {
-  const TimeOfDay t = SimulatedClock(0, 1e-300).timeOfDay(INT64_C(9000000000000000000));
-  EXPECT_GE(t.hours, 0);
-  EXPECT_LT(t.hours, 24);
+  // 9E18 steps at 1E-300 a second: 9E318 seconds, 16 hours past a whole number of days.
+  const TimeOfDay t = SimulatedClock(0, StepRate{1, -300}).timeOfDay(INT64_C(9000000000000000000));
+  EXPECT_EQ(t.hours * 3600 + t.minutes * 60 + t.seconds, 16 * 3600);
+}
+
+struct RateCase {
+  const char* text;
+  StepRate rate;
+};
+
+TEST(StepRate, KeepsTheDecimalValueAsWritten) {
+  const RateCase cases[] = {
+      {"1000", {1, 3}},
+      {"2.5", {25, -1}},
+      {".5", {5, -1}},
+      {"5.", {5, 0}},
+      {"0018.20", {182, -1}},
+      {"1.1e3", {11, 2}},
+      {"100.1", {1001, -1}},
+      {"1E-300", {1, -300}},
+      {"0.000123e+2", {123, -4}},
+      {"999999999999999999", {999999999999999999, 0}},
+  };
+  for (const RateCase& c : cases) EXPECT_EQ(StepRate::parse(c.text), c.rate) << c.text;
+}
+
+TEST(StepRate, RefusesWhatIsNoPositiveNumberOrTooLong) {
+  for (const char* text : {"", "0", "0.0", "-1", "+1", "1e", "e3", ".", "1e999", "1e-400", "inf",
+                           "nan", "0x10", "1,5", "1.0000000000000000001"}) {
+    EXPECT_EQ(StepRate::parse(text), std::nullopt) << text;
+  }
+}
+
+struct ElapsedCase {
+  StepRate rate;
+  std::uint64_t step;
+  std::uint64_t seconds;
+};
+
+TEST(StepRate, ElapsedSecondsAreExactEvenWhereBinaryFractionsFallShort) {
+  const ElapsedCase cases[] = {
+      {{11, -1}, 33, 30},  // 33 / 1.1 is 29.999999999999996 in binary floating point
+      {{11, -1}, 32, 29},
+      {{11, -1}, 110, 100},
+      {{182, -1}, 182, 10},
+      {{182, -1}, 181, 9},
+      {{1, 3}, 999, 0},
+      {{1, 3}, 1000, 1},
+      {{3, 5}, 299999, 0},
+      {{3, 5}, 300000, 1},
+      {{1, 30}, UINT64_C(9000000000000000000), 0},
+      {{3, -1}, UINT64_C(9000000000000000000), 19200},  // 3E19 seconds, past whole days
+      {{7, -2}, 1, 14},                                 // 1 / 0.07 = 14.28...
+  };
+  for (const ElapsedCase& c : cases) {
+    EXPECT_EQ(c.rate.elapsedSecondsModulo(c.step, 86400), c.seconds)
+        << c.rate.digits << "E" << c.rate.exponent << " at step " << c.step;
+  }
 }
 
 }  // namespace

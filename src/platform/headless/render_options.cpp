@@ -1,7 +1,6 @@
 #include "platform/headless/render_options.h"
 
 #include <charconv>
-#include <cmath>
 #include <functional>
 #include <limits>
 #include <map>
@@ -53,15 +52,14 @@ std::int64_t parseInteger(std::string_view option, std::string_view text, std::i
   return value;
 }
 
-double parsePositiveReal(std::string_view option, std::string_view text) {
-  double value = 0.0;
-  const char* end = text.data() + text.size();
-  const auto [rest, status] = std::from_chars(text.data(), end, value);
-  if (text.empty() || status != std::errc{} || rest != end || !std::isfinite(value) ||
-      value <= 0.0) {
-    throw UsageError(std::string(option) + " needs a number greater than 0, not " + quoted(text));
+StepRate parseStepRate(std::string_view option, std::string_view text) {
+  const std::optional<StepRate> rate = StepRate::parse(text);
+  if (!rate) {
+    throw UsageError(std::string(option) + " needs a number greater than 0 with at most " +
+                     std::to_string(kStepRateMaxDigits) + " significant digits, not " +
+                     quoted(text));
   }
-  return value;
+  return *rate;
 }
 
 // HH:MM:SS with two digits each, 00:00:00..23:59:59.
@@ -131,7 +129,7 @@ const std::map<std::string_view, Option>& options() {
       {"--steps-per-second",
        {Group::Run,
         [](CommandLine& c, Reader& r, std::string_view o) {
-          c.run.stepsPerSecond = parsePositiveReal(o, r.value(o));
+          c.run.stepsPerSecond = parseStepRate(o, r.value(o));
         }}},
       {"--start-time",
        {Group::Run,

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "display/numeric.h"
+#include "platform/headless/step_rate.h"
 
 namespace z::headless {
 
@@ -20,7 +21,7 @@ struct RunOptions {
   i16 seed = 0;
   std::int64_t steps = 1000;
   std::optional<std::filesystem::path> keysFile;
-  double stepsPerSecond = 1000.0;
+  StepRate stepsPerSecond{};  // 1000
   int startSecondOfDay = 12 * 3600;
   std::filesystem::path drives = ".";
   std::optional<std::filesystem::path> picFile;

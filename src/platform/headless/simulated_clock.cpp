@@ -1,17 +1,12 @@
 #include "platform/headless/simulated_clock.h"
 
-#include <cmath>
-#include <limits>
-
 namespace z::headless {
 
 int SimulatedClock::secondOfDay(std::int64_t step) const {
-  double elapsed = std::floor(static_cast<double>(step) / stepsPerSecond_);
-  // Only an absurdly small steps-per-second overflows; any day position is then as good.
-  if (!std::isfinite(elapsed)) elapsed = std::numeric_limits<double>::max();
-  const double ofDay =
-      std::fmod(elapsed + static_cast<double>(startSecondOfDay_), double{kSecondsPerDay});
-  return static_cast<int>(ofDay);
+  const std::uint64_t elapsed =
+      stepsPerSecond_.elapsedSecondsModulo(static_cast<std::uint64_t>(step), kSecondsPerDay);
+  return static_cast<int>((elapsed + static_cast<std::uint64_t>(startSecondOfDay_)) %
+                          kSecondsPerDay);
 }
 
 TimeOfDay SimulatedClock::timeOfDay(std::int64_t step) const {

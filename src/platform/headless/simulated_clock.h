@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "display/host.h"
+#include "platform/headless/step_rate.h"
 
 namespace z::headless {
 
@@ -11,8 +12,8 @@ inline constexpr int kSecondsPerDay = 24 * 60 * 60;
 
 class SimulatedClock {
  public:
-  // startSecondOfDay 0..86399; stepsPerSecond finite and > 0.
-  SimulatedClock(int startSecondOfDay, double stepsPerSecond)
+  // startSecondOfDay 0..86399.
+  SimulatedClock(int startSecondOfDay, StepRate stepsPerSecond)
       : startSecondOfDay_(startSecondOfDay), stepsPerSecond_(stepsPerSecond) {}
 
   // During step k: start + floor(k / stepsPerSecond) seconds, hundredths 0; past midnight
@@ -25,7 +26,7 @@ class SimulatedClock {
   int secondOfDay(std::int64_t step) const;
 
   int startSecondOfDay_;
-  double stepsPerSecond_;
+  StepRate stepsPerSecond_;
 };
 
 }  // namespace z::headless
