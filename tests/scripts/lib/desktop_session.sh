@@ -1,6 +1,7 @@
 # Shared by the desktop tests: a virtual X display, z started in a scratch folder on it, its
 # window found, keys sent to it, screenshots taken and measured. Source it; then call
-# start_session "$z" [VAR=value ...].
+# start_session "$z" [VAR=value ...]. With WINDOW_MANAGER=openbox set before, the display
+# gets a window manager first (full screen needs one).
 
 fail() {
   echo "FAIL: $*" >&2
@@ -16,11 +17,13 @@ require_tools() {
 }
 
 XVFB_PID=""
+WM_PID=""
 Z_PID=""
 WORK=""
 
 stop_session() {
   if [ -n "$Z_PID" ]; then kill "$Z_PID" 2>/dev/null || true; fi
+  if [ -n "$WM_PID" ]; then kill "$WM_PID" 2>/dev/null || true; fi
   if [ -n "$XVFB_PID" ]; then
     kill "$XVFB_PID" 2>/dev/null || true
     wait "$XVFB_PID" 2>/dev/null || true
@@ -42,6 +45,19 @@ start_xvfb() {
   export DISPLAY=":$(head -n1 "$number_file")"
 }
 
+# Starts the window manager named by WINDOW_MANAGER and waits until it has taken the display.
+start_window_manager() {
+  "$WINDOW_MANAGER" --sm-disable >"$WORK/wm.log" 2>&1 &
+  WM_PID=$!
+  local i
+  for i in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && return 0
+    kill -0 "$WM_PID" 2>/dev/null || break
+    sleep 0.1
+  done
+  fail "$WINDOW_MANAGER did not start: $(cat "$WORK/wm.log")"
+}
+
 # start_session <z> [VAR=value ...]: z runs in a fresh working folder with the variables set.
 start_session() {
   [ -x "$1" ] || fail "no program at $1"
@@ -51,6 +67,7 @@ start_session() {
   WORK="$(mktemp -d)"
   trap stop_session EXIT
   start_xvfb
+  if [ -n "${WINDOW_MANAGER:-}" ]; then start_window_manager; fi
   (cd "$WORK" && exec env "$@" "$z" >"$WORK/z.log" 2>&1) &
   Z_PID=$!
   wait_for_window

@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# Alt+Enter under a window manager: the window fills the screen with the picture letterboxed
+# at 4:3, a second Alt+Enter brings the window back as it was, and the program never sees
+# the key (the title screen, which any key leaves, stays). The screenshot stays in the build
+# folder (window_full_screen.png).
+# Arguments: the z program, the z-render program (unused).
+set -euo pipefail
+source "$(dirname "$0")/lib/desktop_session.sh"
+source "$(dirname "$0")/lib/window_picture.sh"
+
+z="$1"
+shot="$(dirname "$z")/window_full_screen.png"
+require_tools Xvfb xwd xwininfo xprop xdotool convert openbox
+WINDOW_MANAGER=openbox
+start_session "$z" SDL_AUDIODRIVER=dummy
+windowed="${WIN_W}x${WIN_H}"
+picture_geometry
+wait_for_title "$shot"
+
+# read_window_geometry: WIN_X, WIN_Y, WIN_W, WIN_H as the window stands now.
+read_window_geometry() {
+  local info
+  info="$(xwininfo -id "$WIN_ID")"
+  WIN_X="$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$info")"
+  WIN_Y="$(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$info")"
+  WIN_W="$(sed -n 's/^ *Width: *//p' <<<"$info")"
+  WIN_H="$(sed -n 's/^ *Height: *//p' <<<"$info")"
+}
+# wait_for_window_size <WxH>: at most 10 s.
+wait_for_window_size() {
+  local attempt
+  for attempt in $(seq 50); do
+    read_window_geometry
+    [ "${WIN_W}x${WIN_H}" = "$1" ] && return 0
+    sleep 0.2
+  done
+  fail "the window is ${WIN_W}x${WIN_H}, not $1"
+}
+
+screen_size="$(xwininfo -root | sed -n 's/^ *-geometry \([0-9]*x[0-9]*\).*/\1/p')"
+send_keys alt+Return
+wait_for_window_size "$screen_size"
+[ "${WIN_X},${WIN_Y}" = "0,0" ] || fail "full screen: the window is at ${WIN_X},${WIN_Y}"
+picture_geometry
+sleep 0.3
+screenshot "$shot"
+check_title "$shot"
+# The virtual screen (1280 x 1024) is taller than 4:3: black bars above and below.
+bar_height=$((PY - WIN_Y))
+[ "$bar_height" -gt 0 ] || fail "full screen: no room for bars above and below the picture"
+for bar in "${WIN_W}x${bar_height}+0+0" "${WIN_W}x${bar_height}+0+$((PY + PH))"; do
+  [ "$(count_color "$shot" "$bar" '#000000')" -eq "$(area_of "$bar")" ] ||
+    fail "full screen: the bar $bar should be black (see $shot)"
+done
+echo "full screen: ${WIN_W}x${WIN_H}, the title at ${PW}x${PH} between black bars, the key not seen by z"
+
+send_keys alt+Return
+wait_for_window_size "$windowed"
+echo "windowed again: ${WIN_W}x${WIN_H}"
+
+# A key leaves the title screen; "e" then ends z.
+send_keys x e
+status=0
+wait_for_exit 10 || status=$?
+[ "$status" -eq 0 ] || fail "z ended with status $status after \"e\": $(cat "$WORK/z.log")"
+echo "PASS: Alt+Enter toggles full screen and never reaches the program"
