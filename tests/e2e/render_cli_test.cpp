@@ -130,6 +130,8 @@ TEST_F(RenderCli, ThePatternAgesOncePerSimulatedSecond) {
       {"--steps 999", "\"patternAge\": 0,"},
       {"--steps 1001", "\"patternAge\": 1,"},
       {"--steps 7 --steps-per-second 0.5", "\"patternAge\": 6,"},
+      // Step 33 at 1.1 a second is exactly 30 seconds on (in binary, 33 / 1.1 falls short).
+      {"--steps 34 --steps-per-second 1.1", "\"patternAge\": 30,"},
   };
   for (const ClockCase& c : cases) {
     const Outcome run = render(std::string(c.args) + " --state s.json");
