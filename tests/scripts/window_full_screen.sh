@@ -17,15 +17,6 @@ windowed="${WIN_W}x${WIN_H}"
 picture_geometry
 wait_for_title "$shot"
 
-# read_window_geometry: WIN_X, WIN_Y, WIN_W, WIN_H as the window stands now.
-read_window_geometry() {
-  local info
-  info="$(xwininfo -id "$WIN_ID")"
-  WIN_X="$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$info")"
-  WIN_Y="$(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$info")"
-  WIN_W="$(sed -n 's/^ *Width: *//p' <<<"$info")"
-  WIN_H="$(sed -n 's/^ *Height: *//p' <<<"$info")"
-}
 # wait_for_window_size <WxH>: at most 10 s.
 wait_for_window_size() {
   local attempt

@@ -83,11 +83,18 @@ wait_for_window() {
   done
   [ -n "$info" ] || fail "z opened no window titled Z within 10 s"
   WIN_ID="$(sed -n 's/^xwininfo: Window id: \(0x[0-9a-f]*\).*/\1/p' <<<"$info")"
+  read_window_geometry
+  echo "window $WIN_ID at ${WIN_X},${WIN_Y} size ${WIN_W}x${WIN_H}"
+}
+
+# read_window_geometry: WIN_X, WIN_Y, WIN_W, WIN_H as the window WIN_ID stands now.
+read_window_geometry() {
+  local info
+  info="$(xwininfo -id "$WIN_ID")" || fail "the window $WIN_ID is gone"
   WIN_X="$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$info")"
   WIN_Y="$(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$info")"
   WIN_W="$(sed -n 's/^ *Width: *//p' <<<"$info")"
   WIN_H="$(sed -n 's/^ *Height: *//p' <<<"$info")"
-  echo "window $WIN_ID at ${WIN_X},${WIN_Y} size ${WIN_W}x${WIN_H}"
 }
 
 # send_keys <key>...: the keys at once, with no delay between them.
