@@ -5,7 +5,14 @@
 namespace z {
 
 struct ProgramEnd {
-  enum class Reason { ExitCommand, Break, NoDisplayExit, WindowClosed, RunComplete, ScriptExhausted };
+  enum class Reason {
+    ExitCommand,
+    Break,
+    NoDisplayExit,
+    WindowClosed,
+    RunComplete,
+    ScriptExhausted
+  };
   Reason reason;
 };
 

@@ -2,6 +2,7 @@
 // The one screen: an 80 x 25 text screen or the 320 x 200 four-colour graphics screen,
 // with the colour graphics adapter's video memory layout, colour sets and drawing rules.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -16,6 +17,11 @@ inline constexpr int kScreenWidth = 320;
 inline constexpr int kScreenHeight = 200;
 inline constexpr int kTextColumns = 80;
 inline constexpr int kTextRows = 25;
+inline constexpr std::size_t kTextCells = std::size_t{kTextColumns} * kTextRows;
+// Where the cell at row 1..25, column 1..80 sits among the text screen's cells.
+constexpr std::size_t textCellIndex(int row, int column) {
+  return static_cast<std::size_t>(row - 1) * kTextColumns + static_cast<std::size_t>(column - 1);
+}
 inline constexpr int kVideoBufferSize = 16384;
 
 enum ScreenMode : int { kTextMode = 0, kGraphicsMode = 1 };
@@ -42,11 +48,11 @@ class Screen {
   // --- modes and colours ---
   void setScreenMode(int mode);
   void clearScreen();
-  void setCursor(int row, int column);                          // error 5 outside the screen
+  void setCursor(int row, int column);                            // error 5 outside the screen
   void setCursorShape(int visible, int startLine, int stopLine);  // the second setCursor form
-  void setColor(int foreground);                                // text colour 0..15
-  void setColor(int background, int palette);                   // graphics background and palette
-  void setModeControl(int value);                               // 0x0A or 0x0E
+  void setColor(int foreground);                                  // text colour 0..15
+  void setColor(int background, int palette);                     // graphics background and palette
+  void setModeControl(int value);                                 // 0x0A or 0x0E
 
   // --- text ---
   void printText(std::string_view text, bool lineEnd);
@@ -63,7 +69,7 @@ class Screen {
   int mode() const { return mode_; }
   const std::array<std::uint8_t, kVideoBufferSize>& videoBuffer() const { return video_; }
   int pixel(int x, int y) const;  // 0..3
-  const TextCell& cell(int row, int column) const { return cells_[static_cast<std::size_t>((row - 1) * kTextColumns + (column - 1))]; }
+  const TextCell& cell(int row, int column) const { return cells_[textCellIndex(row, column)]; }
   int cursorRow() const { return cursorRow_; }
   int cursorColumn() const { return cursorColumn_; }
   bool cursorVisible() const { return cursorVisible_; }
@@ -83,9 +89,7 @@ class Screen {
 
  private:
   int lastColumn() const { return mode_ == kGraphicsMode ? 40 : kTextColumns; }
-  TextCell& cellAt(int row, int column) {
-    return cells_[static_cast<std::size_t>((row - 1) * kTextColumns + (column - 1))];
-  }
+  TextCell& cellAt(int row, int column) { return cells_[textCellIndex(row, column)]; }
   void fillRows(int firstRow, int lastRow, int color);
   void newLine();
   void printNumberText(const std::string& number, bool lineEnd);
@@ -97,7 +101,7 @@ class Screen {
   ErrorSink& errors_;
   int mode_ = kTextMode;
   std::array<std::uint8_t, kVideoBufferSize> video_{};
-  std::array<TextCell, kTextColumns * kTextRows> cells_{};
+  std::array<TextCell, kTextCells> cells_{};
   int cursorRow_ = 1;
   int cursorColumn_ = 1;
   bool cursorVisible_ = false;

@@ -51,9 +51,7 @@ bool Screen::takeDrawingColor(int color, std::int16_t location) {
   return true;
 }
 
-void Screen::plot(int x, int y) {
-  storePixel(video_.data(), x, y, drawColor_, trace_);
-}
+void Screen::plot(int x, int y) { storePixel(video_.data(), x, y, drawColor_, trace_); }
 
 int Screen::pixel(int x, int y) const {
   if (!onScreen(x, y)) return 0;

@@ -11,6 +11,8 @@ constexpr std::size_t videoByteOffset(int x, int y) {
   const auto uy = static_cast<unsigned>(y);
   return std::size_t{8192u * (uy & 1u) + 80u * (uy >> 1u) + (ux >> 2u)};
 }
-constexpr int videoBitShift(int x) { return 6 - 2 * static_cast<int>(static_cast<unsigned>(x) & 3u); }
+constexpr int videoBitShift(int x) {
+  return 6 - 2 * static_cast<int>(static_cast<unsigned>(x) & 3u);
+}
 
 }  // namespace z

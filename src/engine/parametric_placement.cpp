@@ -7,7 +7,7 @@ namespace z {
 namespace {
 
 std::optional<i16> scaleToExtent(i16 areaMax, float v) {
-  const float extent = static_cast<float>(areaMax);
+  const auto extent = static_cast<float>(areaMax);
   return floorToInt16(extent * v * 0.5f + extent * 0.5f);
 }
 

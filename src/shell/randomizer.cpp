@@ -33,8 +33,10 @@ void randomizeDot(Program& program, int d) {
   dot.rho = random.rnd();
   dot.headingX = 1;
   dot.headingY = static_cast<i16>(dot.laterality == 1 ? 0 : 1);
-  randomizeGliderComponent(program, dot, [](auto& pair) -> auto& { return pair.x; });
-  randomizeGliderComponent(program, dot, [](auto& pair) -> auto& { return pair.y; });
+  randomizeGliderComponent(
+      program, dot, [](auto& pair) -> auto& { return pair.x; });
+  randomizeGliderComponent(
+      program, dot, [](auto& pair) -> auto& { return pair.y; });
   program.params.dT = (kPi * 2.0f) / static_cast<float>(upTo(program, 50) + 150);
   dot.wheelRatio = random.rnd();
   dot.centerOffset = dot.wheelRatio * random.rnd();

@@ -58,7 +58,7 @@ TEST(SdlFramePainterTest, TextCellsShowTheirGlyphInTheirColourOnBlack) {
   ScreenSnapshot snapshot;
   const int row = 6;
   const int column = 39;
-  snapshot.cells[ScreenSnapshot::cellIndex(row, column)] = {'Z', 15};
+  snapshot.cells[textCellIndex(row, column)] = {'Z', 15};
   const Frame frame = paint(snapshot);
   const auto& glyph = kCp437Font['Z'];
   int lit = 0;

@@ -15,10 +15,10 @@ sdl::ScreenSnapshot messageScreen() {
   const std::string hit = "  Hit ENTER";
   for (std::size_t i = 0; i < hit.size(); ++i) {
     const int color = i >= 6 ? 15 : 7;
-    snapshot.cells[sdl::ScreenSnapshot::cellIndex(12, static_cast<int>(i) + 1)] = {
-        static_cast<std::uint8_t>(hit[i]), static_cast<std::uint8_t>(color)};
+    snapshot.cells[textCellIndex(12, static_cast<int>(i) + 1)] = {static_cast<std::uint8_t>(hit[i]),
+                                                                  static_cast<std::uint8_t>(color)};
   }
-  snapshot.cells[sdl::ScreenSnapshot::cellIndex(1, 1)] = {0xDB, 7};  // a full block
+  snapshot.cells[textCellIndex(1, 1)] = {0xDB, 7};  // a full block
   snapshot.cursorRow = 12;
   snapshot.cursorColumn = 12;
   return snapshot;

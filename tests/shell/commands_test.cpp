@@ -26,9 +26,8 @@ TEST_F(CommandsTest, AutoRunTogglesWithBoopAndBeep) {
   press("a");
   EXPECT_EQ(program.params.autoRun, 0);
   press("q");
-  EXPECT_EQ(sounds.requests, (std::vector<std::string>{
-                                 "tone 440 2.000000", "tone 440 2.000000",
-                                 "tone 880 2.000000", "tone 880 2.000000"}));
+  EXPECT_EQ(sounds.requests, (std::vector<std::string>{"tone 440 2.000000", "tone 440 2.000000",
+                                                       "tone 880 2.000000", "tone 880 2.000000"}));
 }
 
 TEST_F(CommandsTest, KeysAreCaseSensitiveAndExtendedKeysDoNothing) {

@@ -44,8 +44,8 @@ TEST_F(MainLoopTest, RingAdvancesAndWrapsAtTheRingSize) {
   } cases[] = {
       {3, {2, 3, 1, 2}},
       {1, {1, 1, 1}},
-      {-5, {1, 1}},       // negative behaves like 1
-      {0, {1, 1, 1}},     // all generations stay: the slot is overwritten
+      {-5, {1, 1}},    // negative behaves like 1
+      {0, {1, 1, 1}},  // all generations stay: the slot is overwritten
   };
   for (const Case& c : cases) {
     program.params.generationsOnScreen = c.generations;
@@ -80,11 +80,9 @@ TEST_F(MainLoopTest, SlotColourStrategies) {
     bool random;  // a fresh 1..3
     i16 after;
   } cases[] = {
-      {3, 7, false, 5},   // 8 minus 3, once
-      {3, 3, false, 1},
-      {1, -1, false, -1}, // nothing replaces a negative colour
-      {2, 0, true, 0},
-      {3, -1, true, 0},   // becomes 0, then random
+      {3, 7, false, 5},                      // 8 minus 3, once
+      {3, 3, false, 1}, {1, -1, false, -1},  // nothing replaces a negative colour
+      {2, 0, true, 0},  {3, -1, true, 0},    // becomes 0, then random
       {4, 2, true, 0},
   };
   for (const Case& c : cases) {

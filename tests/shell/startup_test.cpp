@@ -9,8 +9,8 @@ namespace {
 using StartupTest = ProgramTest;
 
 TEST_F(StartupTest, SeedComesFromTheTickCountAndEveryTitlePoll) {
-  host.ticks = 0x1234;                 // 0x12 * 100 + 0x34 = 1852
-  host.pushKeys({"", "", "", "x"});    // four polls, the last finds the key
+  host.ticks = 0x1234;               // 0x12 * 100 + 0x34 = 1852
+  host.pushKeys({"", "", "", "x"});  // four polls, the last finds the key
   startUp(program, {});
   EXPECT_EQ(program.params.seed, 1856);
   Random expected;
@@ -76,9 +76,9 @@ TEST_F(StartupTest, NoDisplayMessageActsOnlyOnEnterAndSpace) {
   EXPECT_EQ(rowText(screen, 9), padded("appears to me that you don't have one."));
   EXPECT_EQ(rowText(screen, 12),
             padded("  Hit ENTER to exit to DOS, or the space bar to continue anyway..."));
-  EXPECT_EQ(screen.cell(12, 7).color, 15);   // "ENTER" stands out
+  EXPECT_EQ(screen.cell(12, 7).color, 15);  // "ENTER" stands out
   EXPECT_EQ(screen.cell(12, 12).color, 7);
-  EXPECT_EQ(screen.cursorRow(), 16);         // three empty lines after ENTER
+  EXPECT_EQ(screen.cursorRow(), 16);  // three empty lines after ENTER
 }
 
 TEST_F(StartupTest, NoDisplayMessageSpaceContinuesToTheTitle) {

@@ -95,7 +95,7 @@ std::vector<ScriptedKey> parseKeyScript(std::string_view text) {
 
     std::int64_t step = 0;
     const auto [rest, status] = std::from_chars(line.data(), line.data() + line.size(), step);
-    const std::size_t stepLength = static_cast<std::size_t>(rest - line.data());
+    const auto stepLength = static_cast<std::size_t>(rest - line.data());
     if (status != std::errc{} || line.front() == '-' ||
         (stepLength < line.size() && !isBlank(line[stepLength]))) {
       throw KeyScriptError(lineNumber, "expected a step number (0 or more) at the start");

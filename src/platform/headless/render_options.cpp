@@ -83,7 +83,7 @@ int parseStartTime(std::string_view option, std::string_view text) {
 
 std::filesystem::path parsePath(std::string_view option, std::string_view text) {
   if (text.empty()) throw UsageError(std::string(option) + " needs a non-empty name");
-  return {text};
+  return std::filesystem::path(text);
 }
 
 class ArgumentReader {

@@ -12,7 +12,7 @@ constexpr std::uint32_t kOpaque = 0xFF000000u;
 constexpr int kBlack = 0;
 
 std::uint32_t& at(std::span<std::uint32_t> frame, int x, int y) {
-  return frame[static_cast<std::size_t>(y * kFrameWidth + x)];
+  return frame[static_cast<std::size_t>(y) * kFrameWidth + static_cast<std::size_t>(x)];
 }
 
 int pixelValue(const ScreenSnapshot& snapshot, int x, int y) {

@@ -7,7 +7,7 @@ void captureSnapshot(const Screen& screen, ScreenSnapshot& snapshot) {
   snapshot.videoBuffer = screen.videoBuffer();
   for (int row = 1; row <= kTextRows; ++row) {
     for (int column = 1; column <= kTextColumns; ++column) {
-      snapshot.cells[ScreenSnapshot::cellIndex(row, column)] = screen.cell(row, column);
+      snapshot.cells[textCellIndex(row, column)] = screen.cell(row, column);
     }
   }
   snapshot.pixelColors = screen.pixelColors();

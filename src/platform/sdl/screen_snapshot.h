@@ -11,7 +11,7 @@ namespace z::sdl {
 struct ScreenSnapshot {
   int mode = kTextMode;
   std::array<std::uint8_t, kVideoBufferSize> videoBuffer{};
-  std::array<TextCell, kTextColumns * kTextRows> cells{};
+  std::array<TextCell, kTextCells> cells{};
   std::array<int, 4> pixelColors{};  // colour numbers that pixel values 0..3 show
   int cursorRow = 1;
   int cursorColumn = 1;
@@ -20,10 +20,7 @@ struct ScreenSnapshot {
   int cursorStopLine = 7;
   std::uint64_t revision = 0;
 
-  static std::size_t cellIndex(int row, int column) {
-    return static_cast<std::size_t>((row - 1) * kTextColumns + (column - 1));
-  }
-  const TextCell& cell(int row, int column) const { return cells[cellIndex(row, column)]; }
+  const TextCell& cell(int row, int column) const { return cells[textCellIndex(row, column)]; }
 };
 
 void captureSnapshot(const Screen& screen, ScreenSnapshot& snapshot);
