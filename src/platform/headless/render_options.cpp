@@ -21,7 +21,7 @@ const char kRenderUsage[] =
     "  --seed N              random seed, -32768..32767 (default 0)\n"
     "  --steps N             generation steps to run, 0 or more (default 1000)\n"
     "  --keys FILE           key script: one \"STEP TOKEN\" a line (default: no keys)\n"
-    "  --steps-per-second F  simulated clock speed, a decimal above 0 taken exactly (default 1000)\n"
+    "  --steps-per-second F  simulated clock speed, an exact decimal above 0 (default 1000)\n"
     "  --start-time T        clock time at the first step (default 12:00:00)\n"
     "  --drives DIR          folder holding one folder per drive letter (default .)\n"
     "  --pic FILE            write the screen as a picture file at the end\n"
