@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Alt+Enter under a window manager: the window fills the screen with the picture letterboxed
-# at 4:3, a second Alt+Enter brings the window back as it was, and the program never sees
-# the key (the title screen, which any key leaves, stays). The screenshot stays in the build
-# folder (window_full_screen.png).
+# z under a window manager. Alt+Enter: the window fills the screen with the picture
+# letterboxed at 4:3, a second Alt+Enter brings the window back as it was, and the program
+# never sees the key (the title screen, which any key leaves, stays). Closing the window
+# (the window manager's Alt+F4) while a pattern runs ends z with status 0, as "e" does.
+# The screenshot stays in the build folder (window_full_screen.png).
 # Arguments: the z program, the z-render program (unused).
 set -euo pipefail
 source "$(dirname "$0")/lib/desktop_session.sh"
@@ -49,9 +50,14 @@ send_keys alt+Return
 wait_for_window_size "$windowed"
 echo "windowed again: ${WIN_W}x${WIN_H}"
 
-# A key leaves the title screen; "e" then ends z.
-send_keys x e
+# A key leaves the title screen for the pattern; then the window manager closes the window.
+# Its Alt+F4 goes through the X server's input (not straight to the window), where the
+# window manager takes it.
+send_keys x
+sleep 0.5
+xdotool windowactivate --sync "$WIN_ID" >/dev/null 2>&1 || fail "could not activate the window"
+xdotool key alt+F4 || fail "could not press Alt+F4"
 status=0
 wait_for_exit 10 || status=$?
-[ "$status" -eq 0 ] || fail "z ended with status $status after \"e\": $(cat "$WORK/z.log")"
-echo "PASS: Alt+Enter toggles full screen and never reaches the program"
+[ "$status" -eq 0 ] || fail "z ended with status $status when its window closed: $(cat "$WORK/z.log")"
+echo "PASS: Alt+Enter toggles full screen without reaching the program; closing the window ends z"
