@@ -13,7 +13,7 @@ source "$(dirname "$0")/lib/window_picture.sh"
 [ -x "$1" ] || fail "no program at $1"
 z="$(realpath "$1")"
 shot="$(dirname "$z")/window_high_density.png"
-require_tools Xvfb xwd xwininfo xdotool convert weston
+require_tools Xvfb xwd xwininfo convert weston
 WORK="$(mktemp -d)"
 trap stop_session EXIT
 start_xvfb
@@ -44,6 +44,7 @@ Z_PID=$!
 # z's window fills the output (the kiosk shell does that), so the 4:3 picture is all of it.
 picture_geometry
 wait_for_title "$shot"
+kill -0 "$Z_PID" 2>/dev/null || fail "z ended on the compositor: $(cat "$WORK/z.log")"
 check_title "$shot"
 picture="${PW}x${PH}+${PX}+${PY}"
 # Pixels in none of the sixteen colours. The compositor's pointer (at most 48 x 48 pixels at
