@@ -3,8 +3,8 @@
 # output at scale 2 shows z's window at 640 x 480 points on 1280 x 960 pixels. z must draw at
 # the full pixel resolution with square, unblended pixels: "- Z -" stands in row 6 in pure
 # white on black, the picture holds no blends of colours but the compositor's pointer, and a
-# request to end (SIGTERM, as a desktop session sends) ends z with status 0. The screenshot stays in the build folder
-# (window_high_density.png).
+# request to end (SIGTERM, as a desktop session sends) ends z with status 0. The screenshot
+# stays in the build folder (window_high_density.png).
 # Arguments: the z program, the z-render program (unused).
 set -euo pipefail
 source "$(dirname "$0")/lib/desktop_session.sh"
