@@ -1,6 +1,8 @@
 // Points, lines, boxes and circles on the four-colour graphics screen. These run in the
 // unpaced generation loop: no allocation, one revision count per call.
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cstdlib>
 
 #include "display/display_error_locations.h"
@@ -36,6 +38,116 @@ inline void storePixel(std::uint8_t* video, int x, int y, int color,
   }
 }
 
+// Every point of the line from (x1, y1) to (x2, y2) in drawing order: the major axis steps
+// at every point, the minor one when the error, starting at half the major length, reaches
+// that length. This is the definition the fast loops below keep to, point for point.
+template <typename Visit>
+void forEachLinePoint(int x1, int y1, int x2, int y2, Visit visit) {
+  const int dx = std::abs(x2 - x1);
+  const int dy = std::abs(y2 - y1);
+  const int stepX = stepToward(x1, x2);
+  const int stepY = stepToward(y1, y2);
+  const bool xMajor = dx > dy;
+  const int major = xMajor ? dx : dy;
+  const int minor = xMajor ? dy : dx;
+  int x = x1;
+  int y = y1;
+  int error = major / 2;
+  for (int n = 0; n <= major; ++n) {
+    visit(x, y);
+    error += minor;
+    if (error >= major) {
+      error -= major;
+      if (xMajor) {
+        y += stepY;
+      } else {
+        x += stepX;
+      }
+    }
+    if (xMajor) {
+      x += stepX;
+    } else {
+      y += stepY;
+    }
+  }
+}
+
+// Where each row starts in the video buffer.
+constexpr std::array<std::uint16_t, kScreenHeight> kRowOffsets = [] {
+  std::array<std::uint16_t, kScreenHeight> rows{};
+  for (int y = 0; y < kScreenHeight; ++y) {
+    rows[static_cast<std::size_t>(y)] = static_cast<std::uint16_t>(videoByteOffset(0, y));
+  }
+  return rows;
+}();
+
+std::uint8_t* rowStart(std::uint8_t* video, int y) {
+  return video + kRowOffsets[static_cast<std::size_t>(y)];
+}
+
+// The bits of pixel x within its byte.
+unsigned pixelMask(int x) { return 0xC0u >> (2 * (static_cast<unsigned>(x) & 3u)); }
+
+// A line whose x steps at every point, towards StepX. Four pixels share a byte along x, so
+// the byte under the pen stays in a register until the pen leaves it.
+template <int StepX>
+void traceAlongX(std::uint8_t* video, int x, int y, int dx, int dy, int stepY, unsigned ink) {
+  std::uint8_t* row = rowStart(video, y);
+  int column = x >> 2;
+  unsigned mask = pixelMask(x);
+  unsigned byte = row[column];
+  int error = dx / 2;
+  for (int left = dx;; --left) {
+    byte = (byte & ~mask) | (ink & mask);
+    if (left == 0) break;
+    error += dy;
+    if (error >= dx) {
+      error -= dx;
+      row[column] = static_cast<std::uint8_t>(byte);
+      y += stepY;
+      row = rowStart(video, y);
+      byte = row[column];
+    }
+    if constexpr (StepX > 0) {
+      mask >>= 2;
+      if (mask == 0) {
+        row[column] = static_cast<std::uint8_t>(byte);
+        ++column;
+        mask = 0xC0u;
+        byte = row[column];
+      }
+    } else {
+      mask = (mask << 2) & 0xFFu;
+      if (mask == 0) {
+        row[column] = static_cast<std::uint8_t>(byte);
+        --column;
+        mask = 0x03u;
+        byte = row[column];
+      }
+    }
+  }
+  row[column] = static_cast<std::uint8_t>(byte);
+}
+
+// A line whose y steps at every point (a single point included): every pixel is in a row
+// of its own.
+void traceAlongY(std::uint8_t* video, int x, int y, int dx, int dy, int stepX, int stepY,
+                 unsigned ink) {
+  int error = dy / 2;
+  for (int left = dy;; --left) {
+    std::uint8_t& byte = rowStart(video, y)[x >> 2];
+    const unsigned mask = pixelMask(x);
+    byte = static_cast<std::uint8_t>((byte & ~mask) | (ink & mask));
+    if (left == 0) break;
+    error += dx;
+    if (error >= dy) {
+      error -= dy;
+      x += stepX;
+    }
+    y += stepY;
+  }
+}
+
 }  // namespace
 
 bool Screen::takeDrawingColor(int color, std::int16_t location) {
@@ -66,35 +178,21 @@ void Screen::setPixel(int x, int y, int color) {
 
 // Both end points must already lie on the screen.
 void Screen::traceLine(int x1, int y1, int x2, int y2) {
+  if (trace_ != nullptr) [[unlikely]] {
+    forEachLinePoint(x1, y1, x2, y2, [this](int x, int y) { plot(x, y); });
+    return;
+  }
   const int dx = std::abs(x2 - x1);
   const int dy = std::abs(y2 - y1);
-  const int stepX = stepToward(x1, x2);
   const int stepY = stepToward(y1, y2);
-  const bool xMajor = dx > dy;
-  const int major = xMajor ? dx : dy;
-  const int minor = xMajor ? dy : dx;
-  int x = x1;
-  int y = y1;
-  int error = major / 2;
-  std::uint8_t* const video = video_.data();
-  const int color = drawColor_;
-  std::vector<PixelWrite>* const trace = trace_;
-  for (int n = 0; n <= major; ++n) {
-    storePixel(video, x, y, color, trace);
-    error += minor;
-    if (error >= major) {
-      error -= major;
-      if (xMajor) {
-        y += stepY;
-      } else {
-        x += stepX;
-      }
-    }
-    if (xMajor) {
-      x += stepX;
-    } else {
-      y += stepY;
-    }
+  // The drawing colour in all four pixels of a byte.
+  const unsigned ink = static_cast<unsigned>(drawColor_) * 0x55u;
+  if (dx <= dy) {
+    traceAlongY(video_.data(), x1, y1, dx, dy, stepToward(x1, x2), stepY, ink);
+  } else if (x1 < x2) {
+    traceAlongX<1>(video_.data(), x1, y1, dx, dy, stepY, ink);
+  } else {
+    traceAlongX<-1>(video_.data(), x1, y1, dx, dy, stepY, ink);
   }
 }
 
