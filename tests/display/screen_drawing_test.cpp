@@ -54,9 +54,9 @@ TEST_F(ScreenDrawing, LineWithEqualEndPointsDrawsOnePixel) {
 // unrecorded ones take the fast loops. Both must store exactly the same bytes, in every
 // direction, at every slope and from every pixel position within a byte.
 TEST_F(ScreenDrawing, FastLinesStoreWhatThePlainStepperStores) {
-  std::vector<PixelWrite> trace;
+  DrawingTrace trace;
   GraphicsScreen recorded;
-  recorded.screen.setPixelTrace(&trace);
+  recorded.screen.setDrawingTrace(&trace);
   int color = 0;
   int mismatches = 0;
   const auto both = [&](int x1, int y1, int x2, int y2) {
@@ -89,7 +89,7 @@ TEST_F(ScreenDrawing, FastLinesStoreWhatThePlainStepperStores) {
     both(319 - phase, 190, phase, 191 - phase);
   }
   EXPECT_EQ(mismatches, 0);
-  EXPECT_FALSE(trace.empty());
+  EXPECT_FALSE(trace.pixels.empty());
 }
 
 struct ClampCase {
