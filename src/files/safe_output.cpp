@@ -13,7 +13,8 @@ std::span<const std::uint8_t> bytesOf(std::string_view text) {
 }
 
 std::error_code stream(std::span<const std::uint8_t> bytes, std::ostream& out) {
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
   out.flush();
   return out ? std::error_code{} : std::make_error_code(std::errc::io_error);
 }
@@ -51,9 +52,9 @@ std::error_code writeOutput(const std::filesystem::path& target, std::string_vie
 }
 
 std::string writeFailure(const std::filesystem::path& target, std::error_code error) {
-  const std::string name =
-      namesStandardOutput(target) ? std::string("the standard output")
-                                  : textExcerpt(target.native(), kShownNameLength);
+  const std::string name = namesStandardOutput(target)
+                               ? std::string("the standard output")
+                               : textExcerpt(target.native(), kShownNameLength);
   return "cannot write " + name + ": " + error.message();
 }
 

@@ -40,8 +40,7 @@ TEST_F(RenderCli, OnAFullDiskEveryOutputFailsAndTheOlderFilesStayWhole) {
   for (const char* option : kEveryOutput) {
     const std::string name = std::string("d/old") + option;
     EXPECT_EQ(readFile(at(name)), std::string("older ") + option);
-    EXPECT_NE(run.err.find("cannot write " + name + ": No space left on device"),
-              std::string::npos)
+    EXPECT_NE(run.err.find("cannot write " + name + ": No space left on device"), std::string::npos)
         << run.err;
   }
   EXPECT_EQ(namesIn(at("d")).size(), std::size(kEveryOutput) + 1);  // no temporary left
@@ -93,9 +92,12 @@ TEST_F(RenderCli, AnOutputThatWouldOverwriteAnInputOrAnotherOutputIsRefused) {
   ASSERT_EQ(render("--steps 0 --pic p.PIC").exitCode, 0);
   const std::string picture = readFile(at("p.PIC"));
   const char* const refused[] = {
-      "--pic-to-png p.PIC p.PIC",         "--pic-to-png p.PIC ./p.PIC",
-      "--keys run.keys --state run.keys", "--keys run.keys --text ../$(basename $PWD)/run.keys",
-      "--png a.png --text a.png",         "--state - --text -",
+      "--pic-to-png p.PIC p.PIC",
+      "--pic-to-png p.PIC ./p.PIC",
+      "--keys run.keys --state run.keys",
+      "--keys run.keys --text ../$(basename $PWD)/run.keys",
+      "--png a.png --text a.png",
+      "--state - --text -",
       "--digest --png -",
   };
   for (const char* args : refused) {

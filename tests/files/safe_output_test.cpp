@@ -1,5 +1,7 @@
 // The safe writer every output goes through: a whole file or nothing, never a truncated one,
 // never a device, FIFO or folder destroyed.
+#include "files/safe_output.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -9,7 +11,6 @@
 #include <sstream>
 
 #include "files/files.h"
-#include "files/safe_output.h"
 #include "files_fixture.h"
 
 namespace z::test {
@@ -55,9 +56,11 @@ const std::vector<Planted>& plantedTargets() {
       {"fifo", [](const fs::path& p) { return ::mkfifo(p.c_str(), 0644) == 0; },
        fs::file_type::fifo},
       // The always-full device: a write to it fails, and it must outlive the failure.
-      {"device", [](const fs::path& p) { return ::mknod(p.c_str(), S_IFCHR | 0644, makedev(1, 7)) == 0; },
+      {"device",
+       [](const fs::path& p) { return ::mknod(p.c_str(), S_IFCHR | 0644, makedev(1, 7)) == 0; },
        fs::file_type::character},
-      {"dangling link", [](const fs::path& p) {
+      {"dangling link",
+       [](const fs::path& p) {
          fs::create_symlink("nowhere", p);
          return true;
        },
@@ -77,10 +80,10 @@ TEST_F(SafeOutputTest, ANameHoldingAnythingButAPlainFileIsRefusedAndLeftAsItIs) 
     const std::error_code error = files::writeFileSafely(target, kNewBytes);
     EXPECT_TRUE(error);
     EXPECT_EQ(kindOf(target), planted.kind);
-    EXPECT_NE(files::writeFailure(target, error).find(planted.kind == fs::file_type::directory
-                                                          ? "Is a directory"
-                                                          : "not a plain file"),
-              std::string::npos);
+    EXPECT_NE(
+        files::writeFailure(target, error)
+            .find(planted.kind == fs::file_type::directory ? "Is a directory" : "not a plain file"),
+        std::string::npos);
   }
   EXPECT_EQ(std::distance(fs::directory_iterator(root()), fs::directory_iterator()),
             std::ssize(plantedTargets()));
@@ -105,7 +108,8 @@ TEST_F(SafeOutputTest, AFailedWriteOrCommitKeepsTheOldFileAndLeavesNoTemporary) 
       fileSystem.failWrite = errnoCode(EIO);
       fileSystem.failingWrite = 1;
     }
-    const std::error_code error = files::writeFileSafely(root() / "kept.txt", kNewBytes, fileSystem);
+    const std::error_code error =
+        files::writeFileSafely(root() / "kept.txt", kNewBytes, fileSystem);
     EXPECT_EQ(error, atCommit ? errnoCode(ENOSPC) : errnoCode(EIO));
     EXPECT_EQ(readText(root() / "kept.txt"), "old");
     EXPECT_EQ(treeUnder(root()), (std::set<std::string>{"kept.txt"}));
@@ -119,8 +123,9 @@ TEST_F(SafeOutputTest, TheDashStreamsToTheStandardOutputWhereTheCallerAllowsIt) 
   std::ostringstream closed;
   closed.setstate(std::ios::badbit);
   EXPECT_EQ(files::writeOutput("-", kNewBytes, closed), std::make_error_code(std::errc::io_error));
-  EXPECT_EQ(files::writeFailure("-", std::make_error_code(std::errc::io_error)),
-            "cannot write the standard output: " + std::make_error_code(std::errc::io_error).message());
+  EXPECT_EQ(
+      files::writeFailure("-", std::make_error_code(std::errc::io_error)),
+      "cannot write the standard output: " + std::make_error_code(std::errc::io_error).message());
   EXPECT_FALSE(files::writeOutput(root() / "-", kNewBytes, out));
   EXPECT_EQ(readBytes(root() / "-"), kNewBytes);
 }
