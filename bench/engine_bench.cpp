@@ -16,9 +16,9 @@
 
 #include "display/program_end.h"
 #include "display/video_layout.h"
+#include "model/program.h"
 #include "platform/headless/headless_host.h"
 #include "shell/main_loop.h"
-#include "shell/program.h"
 #include "shell/startup.h"
 
 namespace {

@@ -11,9 +11,9 @@
 
 #include "display/keyboard.h"
 #include "display/program_end.h"
+#include "model/program.h"
 #include "platform/headless/headless_host.h"
 #include "shell/main_loop.h"
-#include "shell/program.h"
 #include "shell/startup.h"
 
 namespace {

@@ -4,9 +4,9 @@
 #include <iostream>
 
 #include "display/program_end.h"
+#include "model/program.h"
 #include "platform/sdl/run_program.h"
 #include "shell/main_loop.h"
-#include "shell/program.h"
 #include "shell/startup.h"
 
 int main(int argc, char** argv) {

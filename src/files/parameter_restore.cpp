@@ -5,9 +5,9 @@
 #include "files/file_commands.h"
 #include "files/file_error_locations.h"
 #include "files/parameter_reader.h"
+#include "model/program.h"
+#include "model/state_operations.h"
 #include "shell/main_loop.h"
-#include "shell/parameter_set_ops.h"
-#include "shell/program.h"
 
 namespace z::files {
 

@@ -1,6 +1,6 @@
+#include "model/program.h"
 #include "screens/screens.h"
 #include "shell/palette.h"
-#include "shell/program.h"
 
 namespace z {
 

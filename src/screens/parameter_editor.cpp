@@ -3,12 +3,12 @@
 #include <array>
 #include <string>
 
+#include "model/program.h"
 #include "screens/screens.h"
 #include "screens/tailor_screens.h"
 #include "screens/value_entry.h"
 #include "shell/main_loop.h"
 #include "shell/palette.h"
-#include "shell/program.h"
 
 namespace z {
 

@@ -1,6 +1,6 @@
 #include "display/numeric.h"
+#include "model/program.h"
 #include "screens/screens.h"
-#include "shell/program.h"
 
 namespace z {
 

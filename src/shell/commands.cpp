@@ -2,11 +2,11 @@
 
 #include "display/program_end.h"
 #include "files/files.h"
+#include "model/program.h"
+#include "model/state_operations.h"
 #include "screens/screens.h"
 #include "shell/main_loop.h"
 #include "shell/palette.h"
-#include "shell/parameter_set_ops.h"
-#include "shell/program.h"
 
 namespace z {
 

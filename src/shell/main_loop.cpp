@@ -4,10 +4,10 @@
 #include <utility>
 
 #include "engine/engine.h"
+#include "model/program.h"
+#include "model/state_operations.h"
 #include "shell/commands.h"
 #include "shell/palette.h"
-#include "shell/parameter_set_ops.h"
-#include "shell/program.h"
 #include "shell/randomizer.h"
 
 namespace z {

@@ -1,6 +1,6 @@
 #include "shell/palette.h"
 
-#include "shell/program.h"
+#include "model/program.h"
 
 namespace z {
 

@@ -1,10 +1,10 @@
 #include "shell/startup.h"
 
 #include "display/program_end.h"
+#include "model/program.h"
 #include "screens/screens.h"
 #include "shell/main_loop.h"
 #include "shell/palette.h"
-#include "shell/program.h"
 
 namespace z {
 

@@ -16,7 +16,7 @@
 
 #include "display/error_sink.h"
 #include "files/file_system.h"
-#include "shell/program.h"
+#include "model/program.h"
 #include "support/recording_error_sink.h"
 #include "support/test_host.h"
 

@@ -10,8 +10,8 @@
 #include "files/parameter_lines.h"
 #include "files/parameter_reader.h"
 #include "files_fixture.h"
-#include "memory_input_file.h"
 #include "sample_parameters.h"
+#include "support/memory_input_file.h"
 
 namespace z::test {
 namespace {

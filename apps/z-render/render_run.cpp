@@ -1,4 +1,4 @@
-#include "platform/headless/render_run.h"
+#include "z-render/render_run.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -9,16 +9,16 @@
 
 #include "display/program_end.h"
 #include "files/picture_file.h"
+#include "model/program.h"
 #include "platform/headless/headless_host.h"
 #include "platform/headless/output_file.h"
 #include "platform/headless/png_file.h"
 #include "platform/headless/screen_image.h"
 #include "platform/headless/sound_log.h"
-#include "platform/headless/state_json.h"
 #include "platform/headless/text_screen_dump.h"
 #include "shell/main_loop.h"
-#include "shell/program.h"
 #include "shell/startup.h"
+#include "z-render/state_json.h"
 
 namespace z::headless {
 namespace {

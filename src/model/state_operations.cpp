@@ -1,8 +1,8 @@
-#include "shell/parameter_set_ops.h"
+#include "model/state_operations.h"
 
 #include <utility>
 
-#include "shell/program.h"
+#include "model/program.h"
 
 namespace z {
 
