@@ -6,8 +6,6 @@
 #include "files/file_error_locations.h"
 #include "files/parameter_reader.h"
 #include "model/program.h"
-#include "model/state_operations.h"
-#include "shell/main_loop.h"
 
 namespace z::files {
 
@@ -25,11 +23,6 @@ void restoreParameters(Program& program, FileSystem& fileSystem) {
     readParameterLine(params, discardedHeader, reader ? &*reader : nullptr, line,
                       program.errorTrap);
   }
-  reader.reset();
-  file.reset();  // the close
-  clearGenerations(program);
-  fitDrawingArea(program);
-  program.display.screen.clearScreen();
 }
 
 }  // namespace z::files

@@ -15,6 +15,10 @@ void swapLastPattern(Program& program) {
   program.params.patternAge = 0;
 }
 
+void clearGenerations(Program& program) {
+  for (GenerationRecord& record : program.ring.slots) record.mode = -1;
+}
+
 void fitDrawingArea(Program& program) {
   ParameterSet& p = program.params;
   if (p.generationsOnScreen > kRingSize) {

@@ -10,7 +10,6 @@
 #include "screens/entry_item.h"
 #include "screens/parameter_editor.h"
 #include "screens/tailor_screens.h"
-#include "shell/main_loop.h"
 
 namespace z {
 

@@ -117,10 +117,6 @@ bool boredomStrikes(Program& program) {
 
 }  // namespace
 
-void clearGenerations(Program& program) {
-  for (GenerationRecord& record : program.ring.slots) record.mode = -1;
-}
-
 void startNewPattern(Program& program) {
   ParameterSet& p = program.params;
   saveLastPattern(program);

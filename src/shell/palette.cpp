@@ -25,4 +25,11 @@ void applyPalette(Program& program) {
   }
 }
 
+void returnToGraphicsMode(Program& program) {
+  Screen& screen = program.display.screen;
+  screen.setScreenMode(kGraphicsMode);
+  applyPalette(program);
+  screen.clearScreen();
+}
+
 }  // namespace z
