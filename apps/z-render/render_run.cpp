@@ -7,7 +7,6 @@
 #include <sstream>
 #include <utility>
 
-#include "display/program_end.h"
 #include "files/picture_file.h"
 #include "model/program.h"
 #include "platform/headless/headless_host.h"
@@ -16,8 +15,7 @@
 #include "platform/headless/screen_image.h"
 #include "platform/headless/sound_log.h"
 #include "platform/headless/text_screen_dump.h"
-#include "shell/main_loop.h"
-#include "shell/startup.h"
+#include "shell/run.h"
 #include "z-render/state_json.h"
 
 namespace z::headless {
@@ -112,12 +110,8 @@ int runRender(const RunOptions& options, std::ostream& out, std::ostream& err) {
   Program program(host, options.drives);
   SoundLog soundLog;
   if (options.soundLogFile) program.display.sound.setListener(&soundLog);
-  try {
-    startUp(program, {.seed = options.seed});
-    runMainLoop(program);
-  } catch (const ProgramEnd&) {
-    // Every way the run ends (the script's end, "e", Ctrl-Break) leads to the outputs.
-  }
+  // Every way the run ends (the script's end, "e", Ctrl-Break) leads to the outputs.
+  runUntilEnd(program, {.seed = options.seed});
   return writeOutputs(program, soundLog, options, out, err);
 }
 
