@@ -10,12 +10,11 @@
 #include "files/picture_file.h"
 #include "model/program.h"
 #include "platform/headless/headless_host.h"
-#include "platform/headless/output_file.h"
-#include "platform/headless/png_file.h"
 #include "platform/headless/screen_image.h"
 #include "platform/headless/sound_log.h"
 #include "platform/headless/text_screen_dump.h"
 #include "shell/run.h"
+#include "z-render/output_writer.h"
 #include "z-render/state_json.h"
 
 namespace z::headless {
@@ -42,21 +41,6 @@ VideoBuffer finalVideoBuffer(const Screen& screen) {
   return screen.mode() == kGraphicsMode ? screen.videoBuffer() : VideoBuffer{};
 }
 
-class OutputWriter {
- public:
-  explicit OutputWriter(std::ostream& err) : err_(err) {}
-  void check(bool written, const std::filesystem::path& file) {
-    if (written) return;
-    err_ << "z-render: cannot write " << file.string() << "\n";
-    failed_ = true;
-  }
-  bool failed() const { return failed_; }
-
- private:
-  std::ostream& err_;
-  bool failed_ = false;
-};
-
 // FNV-1a, 64 bits: a short fingerprint that two identical runs share.
 std::uint64_t fingerprint(std::span<const std::uint8_t> bytes) {
   std::uint64_t hash = 14695981039346656037ull;
@@ -77,24 +61,12 @@ int writeOutputs(const Program& program, const SoundLog& soundLog, const RunOpti
                  std::ostream& out, std::ostream& err) {
   const Screen& screen = program.display.screen;
   const VideoBuffer video = finalVideoBuffer(screen);
-  OutputWriter writer(err);
-  if (options.picFile) {
-    writer.check(writeOutputFile(*options.picFile, files::buildPictureFile(video)),
-                 *options.picFile);
-  }
-  if (options.pngFile) {
-    const auto rgb = rgbImage(video, screen.pixelColors());
-    writer.check(writePng(*options.pngFile, rgb, kScreenWidth, kScreenHeight), *options.pngFile);
-  }
-  if (options.stateFile) {
-    writer.check(writeOutputFile(*options.stateFile, stateJson(program)), *options.stateFile);
-  }
-  if (options.soundLogFile) {
-    writer.check(writeOutputFile(*options.soundLogFile, soundLog.text()), *options.soundLogFile);
-  }
-  if (options.textFile) {
-    writer.check(writeOutputFile(*options.textFile, textScreenDump(screen)), *options.textFile);
-  }
+  OutputWriter writer(out, err);
+  writer.write(options.picFile, files::buildPictureFile(video));
+  if (options.pngFile) writer.writePng(options.pngFile, rgbImage(video, screen.pixelColors()));
+  writer.write(options.stateFile, stateJson(program));
+  writer.write(options.soundLogFile, soundLog.text());
+  writer.write(options.textFile, textScreenDump(screen));
   if (options.digest) printDigest(video, stateJson(program), out);
   return writer.failed() ? kExitFileFailed : kExitOk;
 }

@@ -10,7 +10,7 @@ import os
 import re
 import sys
 
-TOP_FOLDERS = ("src", "apps", "tests", "fuzz", "bench")
+TOP_FOLDERS = ("src", "apps", "tests", "fuzz", "bench", "tools")
 INCLUDE_ROOTS = ("src", "apps", "tests")
 SOURCE_SUFFIXES = (".h", ".cpp")
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
