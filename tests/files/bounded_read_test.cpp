@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "memory_input_file.h"
+#include "support/memory_input_file.h"
 
 namespace z::test {
 namespace {

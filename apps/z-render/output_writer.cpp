@@ -1,4 +1,4 @@
-#include "platform/headless/output_writer.h"
+#include "z-render/output_writer.h"
 
 #include "display/screen.h"
 #include "files/safe_output.h"

@@ -1,23 +1,21 @@
-#include "platform/headless/render_run.h"
+#include "z-render/render_run.h"
 
 #include <cstdint>
 #include <cstdio>
 #include <span>
 #include <utility>
 
-#include "display/program_end.h"
 #include "display/text_excerpt.h"
 #include "files/bounded_read.h"
 #include "files/picture_file.h"
+#include "model/program.h"
 #include "platform/headless/headless_host.h"
-#include "platform/headless/output_writer.h"
 #include "platform/headless/screen_image.h"
 #include "platform/headless/sound_log.h"
-#include "platform/headless/state_json.h"
 #include "platform/headless/text_screen_dump.h"
-#include "shell/main_loop.h"
-#include "shell/program.h"
-#include "shell/startup.h"
+#include "shell/run.h"
+#include "z-render/output_writer.h"
+#include "z-render/state_json.h"
 
 namespace z::headless {
 namespace {
@@ -79,12 +77,8 @@ int runRender(const RunOptions& options, std::ostream& out, std::ostream& err) {
   Program program(host, options.drives);
   SoundLog soundLog;
   if (options.soundLogFile) program.display.sound.setListener(&soundLog);
-  try {
-    startUp(program, {.seed = options.seed});
-    runMainLoop(program);
-  } catch (const ProgramEnd&) {
-    // Every way the run ends (the script's end, "e", Ctrl-Break) leads to the outputs.
-  }
+  // Every way the run ends (the script's end, "e", Ctrl-Break) leads to the outputs.
+  runUntilEnd(program, {.seed = options.seed});
   return writeOutputs(program, soundLog, options, out, err);
 }
 
