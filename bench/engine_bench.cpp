@@ -20,13 +20,11 @@
 #include <filesystem>
 #include <vector>
 
-#include "display/program_end.h"
 #include "display/video_layout.h"
 #include "line_replay.h"
+#include "model/program.h"
 #include "platform/headless/headless_host.h"
-#include "shell/main_loop.h"
-#include "shell/program.h"
-#include "shell/startup.h"
+#include "shell/run.h"
 
 namespace {
 
@@ -45,11 +43,7 @@ VideoBuffer runSeed(z::i16 seed, z::DrawingTrace* trace) {
       {}, z::headless::SimulatedClock(12 * 3600, z::headless::StepRate{1000, 0}), kStepsPerSeed);
   z::Program program(host, std::filesystem::temp_directory_path());
   program.display.screen.setDrawingTrace(trace);
-  try {
-    z::startUp(program, {.seed = seed});
-    z::runMainLoop(program);
-  } catch (const z::ProgramEnd&) {
-  }
+  z::runUntilEnd(program, {.seed = seed});
   benchmark::DoNotOptimize(program.display.screen.videoBuffer().data());
   return program.display.screen.videoBuffer();
 }

@@ -11,6 +11,8 @@ packages=(
   console-setup-linux
   python3
   xvfb x11-apps x11-utils xdotool imagemagick openbox weston sox time
+  libx11-dev
+  mandoc desktop-file-utils appstream debhelper lintian
 )
 
 missing=()

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/point_distance.h"
-#include "shell/program.h"
+#include "model/program.h"
 
 namespace z {
 namespace {
