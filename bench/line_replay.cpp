@@ -45,24 +45,17 @@ void lineAlongX(std::uint8_t* p, unsigned mask, int dx, int dy, int rowStep, uns
   paint(p, gathered, ink);
 }
 
-void lineAlongY(std::uint8_t* p, unsigned mask, int dx, int dy, int rowStep, int stepX,
-                unsigned ink) {
+// Along y every pixel is in a row of its own; x moves now and then.
+void lineAlongY(std::uint8_t* row, int x, int dx, int dy, int rowStep, int stepX, unsigned ink) {
   int error = dy / 2;
   for (int n = 0;; ++n) {
-    paint(p, mask, ink);
+    paint(row + (x >> 2), maskOf(x), ink);
     if (n == dy) break;
     error += dx;
-    if (error >= dy) {
-      error -= dy;
-      if (stepX > 0) {
-        mask >>= 2;
-        if (mask == 0) mask = 0xC0u, ++p;
-      } else {
-        mask = (mask << 2) & 0xFFu;
-        if (mask == 0) mask = 0x03u, --p;
-      }
-    }
-    p += rowStep;
+    const bool across = error >= dy;
+    error -= across ? dy : 0;
+    x += across ? stepX : 0;
+    row += rowStep;
   }
 }
 
@@ -70,14 +63,12 @@ void line(RowBuffer& buffer, int x1, int y1, int x2, int y2, unsigned ink) {
   const int dx = std::abs(x2 - x1);
   const int dy = std::abs(y2 - y1);
   const int rowStep = y2 < y1 ? -kStride : (y2 > y1 ? kStride : 0);
-  std::uint8_t* p = byteOf(buffer, x1, y1);
-  const unsigned mask = maskOf(x1);
   if (dx <= dy) {
-    lineAlongY(p, mask, dx, dy, rowStep, x2 < x1 ? -1 : 1, ink);
+    lineAlongY(byteOf(buffer, 0, y1), x1, dx, dy, rowStep, x2 < x1 ? -1 : 1, ink);
   } else if (x2 > x1) {
-    lineAlongX<true>(p, mask, dx, dy, rowStep, ink);
+    lineAlongX<true>(byteOf(buffer, x1, y1), maskOf(x1), dx, dy, rowStep, ink);
   } else {
-    lineAlongX<false>(p, mask, dx, dy, rowStep, ink);
+    lineAlongX<false>(byteOf(buffer, x1, y1), maskOf(x1), dx, dy, rowStep, ink);
   }
 }
 

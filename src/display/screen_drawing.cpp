@@ -19,6 +19,16 @@ constexpr int kMaxY = kScreenHeight - 1;
 bool onScreen(int x, int y) { return x >= 0 && x <= kMaxX && y >= 0 && y <= kMaxY; }
 int clampX(int x) { return std::clamp(x, 0, kMaxX); }
 int clampY(int y) { return std::clamp(y, 0, kMaxY); }
+// Two corners moved onto the screen's edge where they lie beyond it.
+struct Ends {
+  int x1;
+  int y1;
+  int x2;
+  int y2;
+};
+Ends clampedEnds(int x1, int y1, int x2, int y2) {
+  return {clampX(x1), clampY(y1), clampX(x2), clampY(y2)};
+}
 int stepToward(int from, int to) { return from < to ? 1 : (from > to ? -1 : 0); }
 
 // The circle's vertical squeeze by 213/256, rounded, for v >= 0; in 32 bits, as r * 213
@@ -250,10 +260,7 @@ void Screen::traceLine(int x1, int y1, int x2, int y2) {
 
 void Screen::drawLine(int x1, int y1, int x2, int y2, int color) {
   if (!takeDrawingColor(color, kLocationDrawLine)) return;
-  const int fromX = clampX(x1);
-  const int fromY = clampY(y1);
-  const int toX = clampX(x2);
-  const int toY = clampY(y2);
+  const auto [fromX, fromY, toX, toY] = clampedEnds(x1, y1, x2, y2);
   traceLine(fromX, fromY, toX, toY);
   recordCall(DrawCall::Kind::Line, fromX, fromY, toX, toY);
   ++revision_;
@@ -261,10 +268,7 @@ void Screen::drawLine(int x1, int y1, int x2, int y2, int color) {
 
 void Screen::drawBox(int x1, int y1, int x2, int y2, int color) {
   if (!takeDrawingColor(color, kLocationDrawBox)) return;
-  const int left = clampX(x1);
-  const int top = clampY(y1);
-  const int right = clampX(x2);
-  const int bottom = clampY(y2);
+  const auto [left, top, right, bottom] = clampedEnds(x1, y1, x2, y2);
   traceLine(left, top, right, top);
   traceLine(right, top, right, bottom);
   traceLine(right, bottom, left, bottom);
