@@ -13,8 +13,9 @@ int convertPictureToPng(const ConvertOptions& options, std::ostream& err) {
     err << "z-render: " << picture.error << "\n";
     return kExitFileFailed;
   }
-  const auto rgb = rgbImage(*picture.image, pixelColorsFor(options.background, options.palette));
-  if (!writePng(options.pngFile, rgb, kScreenWidth, kScreenHeight)) {
+  const pictures::ColorPicture colors =
+      pictures::screenPicture(*picture.image, pixelColorsFor(options.background, options.palette));
+  if (!writePng(options.pngFile, pictures::scaledPicture(colors, options.pixelScale))) {
     err << "z-render: cannot write " << options.pngFile.string() << "\n";
     return kExitFileFailed;
   }

@@ -19,4 +19,8 @@ bool writePng(const std::filesystem::path& file, const std::vector<std::uint8_t>
   return ok != 0;
 }
 
+bool writePng(const std::filesystem::path& file, const pictures::ColorPicture& picture) {
+  return writePng(file, pictures::rgbPixels(picture), picture.width, picture.height);
+}
+
 }  // namespace z::headless

@@ -3,15 +3,18 @@
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
+#include <optional>
 #include <span>
 #include <sstream>
 #include <utility>
 
 #include "display/program_end.h"
+#include "files/files.h"
 #include "files/picture_file.h"
 #include "platform/headless/headless_host.h"
 #include "platform/headless/output_file.h"
 #include "platform/headless/png_file.h"
+#include "platform/headless/run_gif.h"
 #include "platform/headless/screen_image.h"
 #include "platform/headless/sound_log.h"
 #include "platform/headless/state_json.h"
@@ -52,6 +55,7 @@ class OutputWriter {
     err_ << "z-render: cannot write " << file.string() << "\n";
     failed_ = true;
   }
+  void fail() { failed_ = true; }
   bool failed() const { return failed_; }
 
  private:
@@ -75,18 +79,23 @@ void printDigest(const VideoBuffer& video, const std::string& state, std::ostrea
   out << line;
 }
 
-int writeOutputs(const Program& program, const SoundLog& soundLog, const RunOptions& options,
-                 std::ostream& out, std::ostream& err) {
+int writeOutputs(const Program& program, const SoundLog& soundLog, std::optional<RunGif>& gif,
+                 const RunOptions& options, std::ostream& out, std::ostream& err) {
   const Screen& screen = program.display.screen;
   const VideoBuffer video = finalVideoBuffer(screen);
+  const pictures::ColorPicture picture = pictures::screenPicture(video, screen.pixelColors());
   OutputWriter writer(err);
   if (options.picFile) {
     writer.check(writeOutputFile(*options.picFile, files::buildPictureFile(video)),
                  *options.picFile);
   }
   if (options.pngFile) {
-    const auto rgb = rgbImage(video, screen.pixelColors());
-    writer.check(writePng(*options.pngFile, rgb, kScreenWidth, kScreenHeight), *options.pngFile);
+    writer.check(writePng(*options.pngFile, pictures::scaledPicture(picture, options.pixelScale)),
+                 *options.pngFile);
+  }
+  if (gif && !gif->finish(picture)) {
+    err << "z-render: cannot write " << options.gifFile->string() << ": " << gif->error() << "\n";
+    writer.fail();
   }
   if (options.stateFile) {
     writer.check(writeOutputFile(*options.stateFile, stateJson(program)), *options.stateFile);
@@ -112,13 +121,25 @@ int runRender(const RunOptions& options, std::ostream& out, std::ostream& err) {
   Program program(host, options.drives);
   SoundLog soundLog;
   if (options.soundLogFile) program.display.sound.setListener(&soundLog);
+  std::optional<RunGif> gif;
+  if (options.gifFile) {
+    gif.emplace(options, program.display.screen);
+    host.observeSteps([&gif](std::int64_t completed) { gif->stepsCompleted(completed); });
+  }
   try {
     startUp(program, {.seed = options.seed});
+    if (options.prmFile) {
+      if (const std::error_code error = restoreParametersFromPath(program, *options.prmFile)) {
+        err << "z-render: cannot read the parameter file " << options.prmFile->string() << ": "
+            << error.message() << "\n";
+        return kExitFileFailed;
+      }
+    }
     runMainLoop(program);
   } catch (const ProgramEnd&) {
     // Every way the run ends (the script's end, "e", Ctrl-Break) leads to the outputs.
   }
-  return writeOutputs(program, soundLog, options, out, err);
+  return writeOutputs(program, soundLog, gif, options, out, err);
 }
 
 }  // namespace z::headless

@@ -1,0 +1,31 @@
+#pragma once
+// The animated GIF of a headless run: the graphics screen at the start, after every
+// gifEvery generation steps, and at the end, so that its last frame is the screen the PNG
+// of the same run shows. Steps that end on the text screen add no frame.
+#include <cstdint>
+#include <optional>
+
+#include "display/screen.h"
+#include "platform/headless/render_options.h"
+#include "platform/pictures/gif_file.h"
+
+namespace z::headless {
+
+class RunGif {
+ public:
+  RunGif(const RunOptions& options, const Screen& screen);
+
+  // After `completed` steps (0 before the first).
+  void stepsCompleted(std::int64_t completed);
+  // Ends the GIF with the final screen; false when it could not be written (error() says why).
+  bool finish(const pictures::ColorPicture& finalScreen);
+  std::string error() const { return file_.error(); }
+
+ private:
+  const Screen& screen_;
+  std::int64_t every_;
+  int delay_;
+  pictures::GifFile file_;
+};
+
+}  // namespace z::headless
