@@ -13,7 +13,7 @@ void restoreParameters(Program& program);  // "r"
 void savePicture(Program& program);        // "S"
 
 // A parameter file given by its path is never longer than this; a saved one is under 1 KiB.
-inline constexpr std::uintmax_t kMaxParameterFileSize = 1024 * 1024;
+inline constexpr std::uintmax_t kMaxParameterFileSize = std::uintmax_t{1024} * 1024;
 
 // Reads the parameter file at path as "r" reads its numbered file, with the same rules and
 // errors, but leaves the file numbers alone. When the file cannot be read at all (missing,

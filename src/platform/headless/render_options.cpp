@@ -100,12 +100,12 @@ std::filesystem::path parsePath(std::string_view option, std::string_view text) 
 // A frame at the start, one every gifEvery steps, and the last screen: refused up front
 // when that could pass the bound, before any time is spent on the run.
 void checkGifLength(const RunOptions& run) {
-  const std::int64_t mostFrames = run.steps / run.gifEvery + 1 + (run.steps % run.gifEvery != 0 ? 1 : 0);
+  const std::int64_t mostFrames =
+      run.steps / run.gifEvery + 1 + (run.steps % run.gifEvery != 0 ? 1 : 0);
   if (mostFrames <= pictures::kMaxGifFrames) return;
-  throw UsageError("--gif would take up to " + std::to_string(mostFrames) +
-                   " frames for --steps " + std::to_string(run.steps) + " at --gif-every " +
-                   std::to_string(run.gifEvery) + ", more than the " +
-                   std::to_string(pictures::kMaxGifFrames) +
+  throw UsageError("--gif would take up to " + std::to_string(mostFrames) + " frames for --steps " +
+                   std::to_string(run.steps) + " at --gif-every " + std::to_string(run.gifEvery) +
+                   ", more than the " + std::to_string(pictures::kMaxGifFrames) +
                    " a GIF may hold; raise --gif-every or lower --steps");
 }
 
@@ -190,9 +190,9 @@ const std::map<std::string_view, Option>& options() {
       {"--gif-delay",
        {Group::Run,
         [](CommandLine& c, Reader& r, std::string_view o) {
-          c.run.gifDelay = static_cast<int>(
-              parseInteger(o, r.value(o), pictures::kMinGifDelay, pictures::kMaxGifDelay,
-                           "hundredths of a second from 2 to 65535"));
+          c.run.gifDelay = static_cast<int>(parseInteger(o, r.value(o), pictures::kMinGifDelay,
+                                                         pictures::kMaxGifDelay,
+                                                         "hundredths of a second from 2 to 65535"));
         }}},
       {"--prm",
        {Group::Run, [](CommandLine& c, Reader& r,
@@ -200,8 +200,8 @@ const std::map<std::string_view, Option>& options() {
       {"--zoom",
        {Group::ImageSetting,
         [](CommandLine& c, Reader& r, std::string_view o) {
-          c.zoom = static_cast<int>(parseInteger(o, r.value(o), 1, pictures::kMaxZoom,
-                                                 "a whole factor from 1 to 10"));
+          c.zoom = static_cast<int>(
+              parseInteger(o, r.value(o), 1, pictures::kMaxZoom, "a whole factor from 1 to 10"));
         }}},
       {"--aspect",
        {Group::ImageSetting, [](CommandLine& c, Reader&, std::string_view) { c.aspect = true; }}},
@@ -268,7 +268,8 @@ CommandLine parseCommandLine(std::span<const std::string_view> args) {
     throw UsageError(std::string(*gifSetting) + " is only used with --gif");
   }
   if (imageSetting && !convert && !commandLine.run.pngFile && !commandLine.run.gifFile) {
-    throw UsageError(std::string(*imageSetting) + " is only used with --png, --gif or --pic-to-png");
+    throw UsageError(std::string(*imageSetting) +
+                     " is only used with --png, --gif or --pic-to-png");
   }
   if (commandLine.run.gifFile) checkGifLength(commandLine.run);
   const pictures::PixelScale scale = pictures::pixelScaleFor(commandLine.zoom, commandLine.aspect);

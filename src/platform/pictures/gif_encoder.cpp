@@ -103,15 +103,13 @@ bool GifEncoder::putFrame(const ColorPicture& screen, Rectangle changed, int del
   std::array<GifByteType, 4> extension{};
   EGifGCBToExtension(&control, extension.data());
   if (EGifPutExtension(gif_, GRAPHICS_EXT_FUNC_CODE, static_cast<int>(extension.size()),
-                       extension.data()) !=
-          GIF_OK ||
-      EGifPutImageDesc(gif_, changed.x * scale_.x, changed.y * scale_.y,
-                       changed.width * scale_.x, changed.height * scale_.y, false,
-                       nullptr) != GIF_OK) {
+                       extension.data()) != GIF_OK ||
+      EGifPutImageDesc(gif_, changed.x * scale_.x, changed.y * scale_.y, changed.width * scale_.x,
+                       changed.height * scale_.y, false, nullptr) != GIF_OK) {
     return false;
   }
   std::vector<GifPixelType> line;
-  line.reserve(static_cast<std::size_t>(changed.width * scale_.x));
+  line.reserve(static_cast<std::size_t>(changed.width) * static_cast<std::size_t>(scale_.x));
   for (int y = changed.y; y < changed.y + changed.height; ++y) {
     line.clear();
     for (int x = changed.x; x < changed.x + changed.width; ++x) {

@@ -4,8 +4,8 @@
 
 namespace z::pictures {
 
-GifFile::GifFile(files::FileSystem& fileSystem, std::filesystem::path path, int width,
-                 int height, PixelScale scale)
+GifFile::GifFile(files::FileSystem& fileSystem, std::filesystem::path path, int width, int height,
+                 PixelScale scale)
     : path_(std::move(path)),
       output_(fileSystem.createReplacing(path_, openError_)),
       encoder_(
