@@ -173,6 +173,23 @@ TEST_F(RenderCli, AGifThatCannotBeWrittenExitsOneAndLeavesNothing) {
   EXPECT_EQ(left, (std::set<std::string>{"folder.gif", "stdout.txt", "stderr.txt"}));
 }
 
+TEST_F(RenderCli, AGifStreamsToTheStandardOutputAndNeverOverwritesAnotherFile) {
+  ASSERT_EQ(render("--seed 3 --steps 100 --gif file.gif").exitCode, 0);
+  const Outcome streamed = render("--seed 3 --steps 100 --gif -");
+  ASSERT_EQ(streamed.exitCode, 0) << streamed.err;
+  EXPECT_EQ(streamed.out, readFile(at("file.gif")));
+
+  writeFile(at("set.PRM"), "1,8\r\n");
+  const char* clashes[] = {"--steps 5 --gif a.png --png a.png",
+                           "--steps 5 --prm set.PRM --gif set.PRM", "--steps 5 --gif - --digest"};
+  for (const char* args : clashes) {
+    const Outcome run = render(args);
+    EXPECT_EQ(run.exitCode, 2) << args;
+    EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << "one line: " << run.err;
+  }
+  EXPECT_EQ(readFile(at("set.PRM")), "1,8\r\n");
+}
+
 // The state before the last pattern's fields, without what the first generation step moves
 // and the restore file number that only "r" advances.
 std::string restoredFields(const std::string& state) {

@@ -185,7 +185,8 @@ TEST_F(GifTest, AFileAppearsWhenCompleteAndAFailedOneLeavesNothingAndKeepsTheOld
     GifFile file(files::hostFileSystem(), at("done.gif"), 4, 4, {});
     ASSERT_TRUE(file.addFrame(picture, 5));
     EXPECT_FALSE(fs::exists(at("done.gif"))) << "not under its name before it is complete";
-    ASSERT_TRUE(file.finish()) << file.error();
+    const std::error_code finished = file.finish();
+    ASSERT_FALSE(finished) << finished.message();
   }
   EXPECT_EQ(decodeGif(at("done.gif")).frames.size(), 1u);
 
@@ -195,8 +196,7 @@ TEST_F(GifTest, AFileAppearsWhenCompleteAndAFailedOneLeavesNothingAndKeepsTheOld
   faulty.failWrite = test::errnoCode(ENOSPC);
   GifFile failing(faulty, at("old.gif"), 4, 4, {});
   failing.addFrame(picture, 5);
-  EXPECT_FALSE(failing.finish());
-  EXPECT_EQ(failing.error(), std::error_code(ENOSPC, std::generic_category()).message());
+  EXPECT_EQ(failing.finish(), test::errnoCode(ENOSPC));
   EXPECT_EQ(test::readText(at("old.gif")), "earlier");
   EXPECT_EQ(test::treeUnder(at("")), (std::set<std::string>{"done.gif", "old.gif"}));
 
@@ -204,8 +204,7 @@ TEST_F(GifTest, AFileAppearsWhenCompleteAndAFailedOneLeavesNothingAndKeepsTheOld
   faulty.failCreate = test::errnoCode(EACCES);
   GifFile unopened(faulty, at("new.gif"), 4, 4, {});
   unopened.addFrame(picture, 5);
-  EXPECT_FALSE(unopened.finish());
-  EXPECT_EQ(unopened.error(), std::error_code(EACCES, std::generic_category()).message());
+  EXPECT_EQ(unopened.finish(), test::errnoCode(EACCES));
   EXPECT_FALSE(fs::exists(at("new.gif")));
 }
 

@@ -1,25 +1,23 @@
 #include "platform/headless/picture_conversion.h"
 
 #include "files/picture_file.h"
-#include "platform/headless/png_file.h"
+#include "platform/headless/output_writer.h"
 #include "platform/headless/render_run.h"
 #include "platform/headless/screen_image.h"
 
 namespace z::headless {
 
-int convertPictureToPng(const ConvertOptions& options, std::ostream& err) {
+int convertPictureToPng(const ConvertOptions& options, std::ostream& out, std::ostream& err) {
   const files::PictureFileRead picture = files::readPictureFile(options.picFile);
   if (!picture.image) {
     err << "z-render: " << picture.error << "\n";
     return kExitFileFailed;
   }
+  OutputWriter writer(out, err);
   const pictures::ColorPicture colors =
       pictures::screenPicture(*picture.image, pixelColorsFor(options.background, options.palette));
-  if (!writePng(options.pngFile, pictures::scaledPicture(colors, options.pixelScale))) {
-    err << "z-render: cannot write " << options.pngFile.string() << "\n";
-    return kExitFileFailed;
-  }
-  return kExitOk;
+  writer.writePng(options.pngFile, pictures::scaledPicture(colors, options.pixelScale));
+  return writer.failed() ? kExitFileFailed : kExitOk;
 }
 
 }  // namespace z::headless

@@ -17,7 +17,7 @@ int renderMain(std::span<const std::string_view> args, std::ostream& out, std::o
         out << kRenderVersion << "\n";
         return kExitOk;
       case CommandLine::Action::Convert:
-        return convertPictureToPng(commandLine.convert, err);
+        return convertPictureToPng(commandLine.convert, out, err);
       case CommandLine::Action::Run:
         return runRender(commandLine.run, out, err);
     }

@@ -12,8 +12,7 @@
 #include "files/files.h"
 #include "files/picture_file.h"
 #include "platform/headless/headless_host.h"
-#include "platform/headless/output_file.h"
-#include "platform/headless/png_file.h"
+#include "platform/headless/output_writer.h"
 #include "platform/headless/run_gif.h"
 #include "platform/headless/screen_image.h"
 #include "platform/headless/sound_log.h"
@@ -47,22 +46,6 @@ VideoBuffer finalVideoBuffer(const Screen& screen) {
   return screen.mode() == kGraphicsMode ? screen.videoBuffer() : VideoBuffer{};
 }
 
-class OutputWriter {
- public:
-  explicit OutputWriter(std::ostream& err) : err_(err) {}
-  void check(bool written, const std::filesystem::path& file) {
-    if (written) return;
-    err_ << "z-render: cannot write " << file.string() << "\n";
-    failed_ = true;
-  }
-  void fail() { failed_ = true; }
-  bool failed() const { return failed_; }
-
- private:
-  std::ostream& err_;
-  bool failed_ = false;
-};
-
 // FNV-1a, 64 bits: a short fingerprint that two identical runs share.
 std::uint64_t fingerprint(std::span<const std::uint8_t> bytes) {
   std::uint64_t hash = 14695981039346656037ull;
@@ -84,28 +67,15 @@ int writeOutputs(const Program& program, const SoundLog& soundLog, std::optional
   const Screen& screen = program.display.screen;
   const VideoBuffer video = finalVideoBuffer(screen);
   const pictures::ColorPicture picture = pictures::screenPicture(video, screen.pixelColors());
-  OutputWriter writer(err);
-  if (options.picFile) {
-    writer.check(writeOutputFile(*options.picFile, files::buildPictureFile(video)),
-                 *options.picFile);
-  }
+  OutputWriter writer(out, err);
+  writer.write(options.picFile, files::buildPictureFile(video));
   if (options.pngFile) {
-    writer.check(writePng(*options.pngFile, pictures::scaledPicture(picture, options.pixelScale)),
-                 *options.pngFile);
+    writer.writePng(options.pngFile, pictures::scaledPicture(picture, options.pixelScale));
   }
-  if (gif && !gif->finish(picture)) {
-    err << "z-render: cannot write " << options.gifFile->string() << ": " << gif->error() << "\n";
-    writer.fail();
-  }
-  if (options.stateFile) {
-    writer.check(writeOutputFile(*options.stateFile, stateJson(program)), *options.stateFile);
-  }
-  if (options.soundLogFile) {
-    writer.check(writeOutputFile(*options.soundLogFile, soundLog.text()), *options.soundLogFile);
-  }
-  if (options.textFile) {
-    writer.check(writeOutputFile(*options.textFile, textScreenDump(screen)), *options.textFile);
-  }
+  if (gif) writer.check(*options.gifFile, gif->finish(picture));
+  writer.write(options.stateFile, stateJson(program));
+  writer.write(options.soundLogFile, soundLog.text());
+  writer.write(options.textFile, textScreenDump(screen));
   if (options.digest) printDigest(video, stateJson(program), out);
   return writer.failed() ? kExitFileFailed : kExitOk;
 }
@@ -123,7 +93,7 @@ int runRender(const RunOptions& options, std::ostream& out, std::ostream& err) {
   if (options.soundLogFile) program.display.sound.setListener(&soundLog);
   std::optional<RunGif> gif;
   if (options.gifFile) {
-    gif.emplace(options, program.display.screen);
+    gif.emplace(options, program.display.screen, out);
     host.observeSteps([&gif](std::int64_t completed) { gif->stepsCompleted(completed); });
   }
   try {

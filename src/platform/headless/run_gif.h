@@ -3,7 +3,8 @@
 // gifEvery generation steps, and at the end, so that its last frame is the screen the PNG
 // of the same run shows. Steps that end on the text screen add no frame.
 #include <cstdint>
-#include <optional>
+#include <ostream>
+#include <system_error>
 
 #include "display/screen.h"
 #include "platform/headless/render_options.h"
@@ -13,13 +14,13 @@ namespace z::headless {
 
 class RunGif {
  public:
-  RunGif(const RunOptions& options, const Screen& screen);
+  // The name "-" streams the GIF to out.
+  RunGif(const RunOptions& options, const Screen& screen, std::ostream& out);
 
   // After `completed` steps (0 before the first).
   void stepsCompleted(std::int64_t completed);
-  // Ends the GIF with the final screen; false when it could not be written (error() says why).
-  bool finish(const pictures::ColorPicture& finalScreen);
-  std::string error() const { return file_.error(); }
+  // Ends the GIF with the final screen. Empty, or why it could not be written.
+  std::error_code finish(const pictures::ColorPicture& finalScreen);
 
  private:
   const Screen& screen_;

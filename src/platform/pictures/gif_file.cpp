@@ -3,11 +3,26 @@
 #include <utility>
 
 namespace z::pictures {
+namespace {
 
-GifFile::GifFile(files::FileSystem& fileSystem, std::filesystem::path path, int width, int height,
-                 PixelScale scale)
-    : path_(std::move(path)),
-      output_(fileSystem.createReplacing(path_, openError_)),
+std::unique_ptr<files::OutputFile> createReplacing(files::FileSystem& fileSystem,
+                                                   const std::filesystem::path& path,
+                                                   std::error_code& error) {
+  return fileSystem.createReplacing(path, error);
+}
+
+}  // namespace
+
+GifFile::GifFile(files::FileSystem& fileSystem, const std::filesystem::path& path, int width,
+                 int height, PixelScale scale)
+    : GifFile(nullptr, {}, width, height, scale) {
+  output_ = createReplacing(fileSystem, path, openError_);
+}
+
+GifFile::GifFile(std::unique_ptr<files::OutputFile> output, std::error_code openError, int width,
+                 int height, PixelScale scale)
+    : openError_(openError),
+      output_(std::move(output)),
       encoder_(
           [this](std::span<const std::uint8_t> bytes) {
             if (!output_ || writeError_) return false;
@@ -16,21 +31,16 @@ GifFile::GifFile(files::FileSystem& fileSystem, std::filesystem::path path, int 
           },
           width, height, scale) {}
 
-bool GifFile::finish() {
+std::error_code GifFile::finish() {
   const bool encoded = encoder_.finish();
-  if (!encoded || !output_) {
-    output_.reset();  // the temporary goes
-    return false;
+  std::error_code error = openError_ ? openError_ : writeError_;
+  if (!error && !encoded) {
+    error = std::make_error_code(encoder_.frames() == kMaxGifFrames ? std::errc::file_too_large
+                                                                    : std::errc::io_error);
   }
-  writeError_ = output_->commit();
-  output_.reset();
-  return !writeError_;
-}
-
-std::string GifFile::error() const {
-  if (openError_) return openError_.message();
-  if (writeError_) return writeError_.message();
-  return encoder_.error();
+  if (!error && output_) error = output_->commit();
+  output_.reset();  // without a commit the temporary goes
+  return error;
 }
 
 }  // namespace z::pictures

@@ -4,7 +4,7 @@
 // nor destroys a file of the same name.
 #include <filesystem>
 #include <memory>
-#include <string>
+#include <system_error>
 
 #include "files/file_system.h"
 #include "platform/pictures/gif_encoder.h"
@@ -13,22 +13,23 @@ namespace z::pictures {
 
 class GifFile {
  public:
-  GifFile(files::FileSystem& fileSystem, std::filesystem::path path, int width, int height,
+  // Frames are screens of width x height, enlarged by scale.
+  GifFile(files::FileSystem& fileSystem, const std::filesystem::path& path, int width, int height,
           PixelScale scale);
+  // Into an output that is already open (a stream); null with the reason it could not open.
+  GifFile(std::unique_ptr<files::OutputFile> output, std::error_code openError, int width,
+          int height, PixelScale scale);
 
   // See GifEncoder::addFrame.
   bool addFrame(const ColorPicture& screen, int delay) { return encoder_.addFrame(screen, delay); }
-  // Ends the GIF and puts it under its name; false, with error() saying why, when any part
-  // of it failed (nothing is then left under the name or beside it).
-  bool finish();
+  // Ends the GIF and puts it under its name. Empty on success; otherwise why it failed, and
+  // nothing is left under the name or beside it.
+  std::error_code finish();
 
   std::int64_t frames() const { return encoder_.frames(); }
   const std::optional<ColorPicture>& shown() const { return encoder_.shown(); }
-  const std::filesystem::path& path() const { return path_; }
-  std::string error() const;
 
  private:
-  std::filesystem::path path_;
   std::error_code openError_;
   std::error_code writeError_;
   std::unique_ptr<files::OutputFile> output_;
