@@ -12,7 +12,7 @@ namespace z::files {
 void saveParameters(Program& program, FileSystem& fileSystem);
 void restoreParameters(Program& program, FileSystem& fileSystem);
 // What "r" does once its file is open (null: it did not open): reads the 30 lines into the
-// parameters, empties the ring, fits the drawing area and clears the screen.
+// parameters.
 void restoreParametersFrom(Program& program, InputFile* file);
 void savePicture(Program& program, FileSystem& fileSystem);
 

@@ -2,11 +2,10 @@
 
 #include "display/program_end.h"
 #include "files/files.h"
+#include "model/program.h"
+#include "model/state_operations.h"
 #include "screens/screens.h"
-#include "shell/main_loop.h"
 #include "shell/palette.h"
-#include "shell/parameter_set_ops.h"
-#include "shell/program.h"
 
 namespace z {
 
@@ -56,9 +55,12 @@ void runCommand(Program& program, const std::string& key) {
       break;
     case 't':
       runParameterEditor(program);
+      returnToGraphicsMode(program);
+      clearGenerations(program);
       break;
     case 'r':
       restoreParameters(program);
+      settleRestoredParameters(program);
       break;
     case 'S':
       savePicture(program);
@@ -68,6 +70,7 @@ void runCommand(Program& program, const std::string& key) {
       break;
     case 'h':
       showHelpScreen(program);
+      returnToGraphicsMode(program);
       break;
     case 'l':
       swapLastPattern(program);
@@ -87,6 +90,12 @@ void runCommand(Program& program, const std::string& key) {
 }
 
 }  // namespace
+
+void settleRestoredParameters(Program& program) {
+  clearGenerations(program);
+  fitDrawingArea(program);
+  program.display.screen.clearScreen();
+}
 
 void dispatchCommand(Program& program, const std::string& key) {
   std::string current = key;

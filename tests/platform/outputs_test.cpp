@@ -12,6 +12,7 @@
 #include "platform/headless/screen_image.h"
 #include "platform/headless/sound_log.h"
 #include "platform/headless/text_screen_dump.h"
+#include "platform/pictures/color_picture.h"
 
 namespace z::headless {
 namespace {

@@ -1,12 +1,13 @@
 #pragma once
 // The colours a picture file is shown in.
 #include <array>
+#include <cstdint>
 
-#include "platform/pictures/color_picture.h"
+#include "display/screen.h"
 
 namespace z::headless {
 
-using pictures::VideoBuffer;
+using VideoBuffer = std::array<std::uint8_t, kVideoBufferSize>;
 
 // The colours pixel values 0..3 show on the graphics screen with this background (0..15)
 // and palette (0, 1, or 2 for the third palette).

@@ -1,26 +1,26 @@
-#include "platform/headless/render_run.h"
+#include "z-render/render_run.h"
 
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <span>
 #include <sstream>
 #include <utility>
 
-#include "display/program_end.h"
-#include "files/files.h"
+#include "files/file_system.h"
 #include "files/picture_file.h"
+#include "model/program.h"
 #include "platform/headless/headless_host.h"
-#include "platform/headless/output_writer.h"
-#include "platform/headless/run_gif.h"
 #include "platform/headless/screen_image.h"
 #include "platform/headless/sound_log.h"
-#include "platform/headless/state_json.h"
 #include "platform/headless/text_screen_dump.h"
-#include "shell/main_loop.h"
-#include "shell/program.h"
-#include "shell/startup.h"
+#include "shell/run.h"
+#include "z-render/output_writer.h"
+#include "z-render/run_gif.h"
+#include "z-render/state_json.h"
 
 namespace z::headless {
 namespace {
@@ -39,6 +39,27 @@ std::vector<ScriptedKey> loadKeyScript(const std::filesystem::path& file) {
   } catch (const KeyScriptError& e) {
     throw UsageError("key file " + file.string() + ", " + e.what());
   }
+}
+
+// A saved parameter set is under 1 KiB; anything near this bound is no parameter file.
+constexpr std::size_t kMaxParameterFileSize = std::size_t{1024} * 1024;
+
+// The whole file, when it is a plain file no longer than the bound; otherwise empty with why.
+std::vector<std::uint8_t> loadParameterFile(const std::filesystem::path& file,
+                                            std::error_code& error) {
+  const std::unique_ptr<files::InputFile> input =
+      files::hostFileSystem().openForReading(file, error);
+  if (!input) return {};
+  std::vector<std::uint8_t> bytes;
+  std::array<std::uint8_t, 4096> buffer{};
+  while (const std::size_t n = input->read(buffer, error)) {
+    bytes.insert(bytes.end(), buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(n));
+    if (bytes.size() > kMaxParameterFileSize) {
+      error = std::make_error_code(std::errc::file_too_large);
+      return {};
+    }
+  }
+  return bytes;
 }
 
 // The picture went with a switch to text mode: the graphics outputs then show an empty screen.
@@ -85,6 +106,16 @@ int writeOutputs(const Program& program, const SoundLog& soundLog, std::optional
 int runRender(const RunOptions& options, std::ostream& out, std::ostream& err) {
   std::vector<ScriptedKey> script;
   if (options.keysFile) script = loadKeyScript(*options.keysFile);
+  std::optional<std::vector<std::uint8_t>> parameterFile;
+  if (options.prmFile) {
+    std::error_code error;
+    parameterFile = loadParameterFile(*options.prmFile, error);
+    if (error) {
+      err << "z-render: cannot read the parameter file " << options.prmFile->string() << ": "
+          << error.message() << "\n";
+      return kExitFileFailed;
+    }
+  }
   HeadlessHost host(std::move(script),
                     SimulatedClock(options.startSecondOfDay, options.stepsPerSecond),
                     options.steps);
@@ -96,19 +127,8 @@ int runRender(const RunOptions& options, std::ostream& out, std::ostream& err) {
     gif.emplace(options, program.display.screen, out);
     host.observeSteps([&gif](std::int64_t completed) { gif->stepsCompleted(completed); });
   }
-  try {
-    startUp(program, {.seed = options.seed});
-    if (options.prmFile) {
-      if (const std::error_code error = restoreParametersFromPath(program, *options.prmFile)) {
-        err << "z-render: cannot read the parameter file " << options.prmFile->string() << ": "
-            << error.message() << "\n";
-        return kExitFileFailed;
-      }
-    }
-    runMainLoop(program);
-  } catch (const ProgramEnd&) {
-    // Every way the run ends (the script's end, "e", Ctrl-Break) leads to the outputs.
-  }
+  // Every way the run ends (the script's end, "e", Ctrl-Break) leads to the outputs.
+  runUntilEnd(program, {.seed = options.seed, .parameterFile = std::move(parameterFile)});
   return writeOutputs(program, soundLog, gif, options, out, err);
 }
 

@@ -1,4 +1,4 @@
-#include "platform/headless/run_gif.h"
+#include "z-render/run_gif.h"
 
 #include <memory>
 

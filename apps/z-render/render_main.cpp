@@ -1,8 +1,8 @@
-#include "platform/headless/render_main.h"
+#include "z-render/render_main.h"
 
-#include "platform/headless/picture_conversion.h"
-#include "platform/headless/render_options.h"
-#include "platform/headless/render_run.h"
+#include "z-render/picture_conversion.h"
+#include "z-render/render_options.h"
+#include "z-render/render_run.h"
 
 namespace z::headless {
 

@@ -7,8 +7,8 @@
 #include <system_error>
 
 #include "display/screen.h"
-#include "platform/headless/render_options.h"
 #include "platform/pictures/gif_file.h"
+#include "z-render/render_options.h"
 
 namespace z::headless {
 

@@ -2,7 +2,7 @@
 // --pic-to-png: a picture file shown as a PNG in a chosen background colour and palette.
 #include <ostream>
 
-#include "platform/headless/render_options.h"
+#include "z-render/render_options.h"
 
 namespace z::headless {
 

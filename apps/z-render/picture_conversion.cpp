@@ -1,9 +1,9 @@
-#include "platform/headless/picture_conversion.h"
+#include "z-render/picture_conversion.h"
 
 #include "files/picture_file.h"
-#include "platform/headless/output_writer.h"
-#include "platform/headless/render_run.h"
 #include "platform/headless/screen_image.h"
+#include "z-render/output_writer.h"
+#include "z-render/render_run.h"
 
 namespace z::headless {
 

@@ -1,4 +1,4 @@
-#include "platform/headless/output_writer.h"
+#include "z-render/output_writer.h"
 
 #include "files/safe_output.h"
 #include "platform/headless/png_file.h"
