@@ -1,16 +1,13 @@
 #include "z-render/render_run.h"
 
-#include <array>
 #include <cstdint>
 #include <cstdio>
-#include <fstream>
-#include <memory>
 #include <optional>
 #include <span>
-#include <sstream>
 #include <utility>
 
-#include "files/file_system.h"
+#include "display/text_excerpt.h"
+#include "files/bounded_read.h"
 #include "files/picture_file.h"
 #include "model/program.h"
 #include "platform/headless/headless_host.h"
@@ -26,41 +23,18 @@ namespace z::headless {
 namespace {
 
 std::vector<ScriptedKey> loadKeyScript(const std::filesystem::path& file) {
-  const auto unreadable = [&] { return UsageError("cannot read the key file " + file.string()); };
-  std::error_code error;
-  if (std::filesystem::is_directory(file, error)) throw unreadable();
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw unreadable();
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) throw unreadable();
+  const files::BoundedRead read = files::readBoundedFile(file, kKeyScriptMaxBytes, "the key file");
+  if (!read.error.empty()) throw UsageError(read.error);
   try {
-    return parseKeyScript(text.str());
+    return parseKeyScript({reinterpret_cast<const char*>(read.bytes.data()), read.bytes.size()});
   } catch (const KeyScriptError& e) {
-    throw UsageError("key file " + file.string() + ", " + e.what());
+    throw UsageError("key file " + textExcerpt(file.native(), kNameExcerptLength) + ", " +
+                     e.what());
   }
 }
 
 // A saved parameter set is under 1 KiB; anything near this bound is no parameter file.
 constexpr std::size_t kMaxParameterFileSize = std::size_t{1024} * 1024;
-
-// The whole file, when it is a plain file no longer than the bound; otherwise empty with why.
-std::vector<std::uint8_t> loadParameterFile(const std::filesystem::path& file,
-                                            std::error_code& error) {
-  const std::unique_ptr<files::InputFile> input =
-      files::hostFileSystem().openForReading(file, error);
-  if (!input) return {};
-  std::vector<std::uint8_t> bytes;
-  std::array<std::uint8_t, 4096> buffer{};
-  while (const std::size_t n = input->read(buffer, error)) {
-    bytes.insert(bytes.end(), buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(n));
-    if (bytes.size() > kMaxParameterFileSize) {
-      error = std::make_error_code(std::errc::file_too_large);
-      return {};
-    }
-  }
-  return bytes;
-}
 
 // The picture went with a switch to text mode: the graphics outputs then show an empty screen.
 VideoBuffer finalVideoBuffer(const Screen& screen) {
@@ -108,13 +82,13 @@ int runRender(const RunOptions& options, std::ostream& out, std::ostream& err) {
   if (options.keysFile) script = loadKeyScript(*options.keysFile);
   std::optional<std::vector<std::uint8_t>> parameterFile;
   if (options.prmFile) {
-    std::error_code error;
-    parameterFile = loadParameterFile(*options.prmFile, error);
-    if (error) {
-      err << "z-render: cannot read the parameter file " << options.prmFile->string() << ": "
-          << error.message() << "\n";
+    files::BoundedRead read =
+        files::readBoundedFile(*options.prmFile, kMaxParameterFileSize, "the parameter file");
+    if (!read.error.empty()) {
+      err << "z-render: " << read.error << "\n";
       return kExitFileFailed;
     }
+    parameterFile = std::move(read.bytes);
   }
   HeadlessHost host(std::move(script),
                     SimulatedClock(options.startSecondOfDay, options.stepsPerSecond),

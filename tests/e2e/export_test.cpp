@@ -257,8 +257,7 @@ TEST_F(RenderCli, APrmRunDrawsTheSavedPatternAndAnUnreadableFileExitsOne) {
   for (const char* bad : {"missing.PRM", "folder.PRM", "huge.PRM"}) {
     const Outcome run = render(std::string("--steps 10 --prm ") + bad + " --state s.json");
     EXPECT_EQ(run.exitCode, 1) << bad;
-    EXPECT_NE(run.err.find(std::string("cannot read the parameter file ") + bad), std::string::npos)
-        << run.err;
+    EXPECT_NE(run.err.find(std::string("the parameter file ") + bad), std::string::npos) << run.err;
     EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << "one line: " << run.err;
     EXPECT_FALSE(fs::exists(at("s.json"))) << bad;
   }
