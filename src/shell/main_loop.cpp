@@ -17,7 +17,9 @@ namespace {
 constexpr std::int16_t kLocationTransferBranch = 201;
 
 // The middle of the area, halves away from zero.
-i16 areaMiddle(i16 areaMax) { return *roundToInt16(static_cast<float>(areaMax) * 0.5f); }
+i16 areaMiddle(i16 areaMax) {
+  return *roundToInt16(static_cast<double>(static_cast<float>(areaMax) * 0.5f));
+}
 
 // Dot 2 alone moves; dot 1's previous point carries the first point of the record overwritten.
 void feedFromDotTwo(Program& program, GenerationRecord& record) {

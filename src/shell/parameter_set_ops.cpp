@@ -32,10 +32,10 @@ void fitDrawingArea(Program& program) {
   constexpr float kHalfDifferenceY = static_cast<float>(screenMaxY - screenMaxX) * 0.5f;
   if (screenMaxY < screenMaxX) {
     p.areaMaxX = screenMaxY;
-    p.areaOffsetX = *roundToInt16(kHalfDifferenceX);
+    p.areaOffsetX = *roundToInt16(static_cast<double>(kHalfDifferenceX));
   } else {
     p.areaMaxY = screenMaxX;
-    p.areaOffsetY = *roundToInt16(kHalfDifferenceY);
+    p.areaOffsetY = *roundToInt16(static_cast<double>(kHalfDifferenceY));
   }
   for (Dot& dot : program.dots) {
     if (dot.curX > p.areaMaxX) dot.curX = p.areaMaxX;

@@ -9,20 +9,20 @@
 #include "files/picture_file.h"
 #include "platform/headless/screen_image.h"
 
-// NOLINTBEGIN: the page's functions, written in its own language.
+// The page's side, in its own language (clang-format would break its arrows).
+// NOLINTBEGIN
+// clang-format off
 EM_ASYNC_JS(void, z_page_mount_drives, (const char* root), {
   const path = UTF8ToString(root);
   FS.mkdir(path);
   FS.mount(IDBFS, {}, path);
-  await new Promise((done) = > FS.syncfs(
-                                   true, (error) = > {
-                                     if (error)
-                                       console.warn("z: the stored drives could not be read",
-                                                    error);
-                                     done();
-                                   }));
+  await new Promise((done) => FS.syncfs(true, (error) => {
+    if (error) console.warn("z: the stored drives could not be read", error);
+    done();
+  }));
   Module.zPage.drivesMounted(path);
 });
+// clang-format on
 // NOLINTEND
 
 namespace z::web {

@@ -7,13 +7,15 @@
 #include <cmath>
 
 #include "display/program_end.h"
+#include "platform/headless/text_screen_dump.h"
 #include "platform/sdl/frame_painter.h"
 #include "platform/sdl/system_clock.h"
 #include "platform/web/dom_key_translator.h"
 
 // The page's side of the host lives in page/z-page.js as Module.zPage.
-
-// NOLINTBEGIN: the page's functions, written in its own language.
+// The page's functions, in its own language (clang-format would break its arrows).
+// NOLINTBEGIN
+// clang-format off
 EM_JS(int, z_page_next_key, (char* name, int size), {
   const press = Module.zPage.takeKey();
   if (!press) return -1;
@@ -21,15 +23,21 @@ EM_JS(int, z_page_next_key, (char* name, int size), {
   return (press.shift ? 1 : 0) | (press.ctrl ? 2 : 0) | (press.alt ? 4 : 0) |
          (press.altGraph ? 8 : 0);
 });
-EM_JS(void, z_page_show_frame, (const std::uint8_t* rgba, int width, int height),
-      { Module.zPage.showFrame(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height); });
-EM_JS(void, z_page_start_tone, (int frequency, double seconds),
-      { Module.zPage.startTone(frequency, seconds); });
+EM_JS(void, z_page_show_frame, (const std::uint8_t* rgba, int width, int height), {
+  Module.zPage.showFrame(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height);
+});
+EM_JS(void, z_page_start_tone, (int frequency, double seconds), {
+  Module.zPage.startTone(frequency, seconds);
+});
+EM_JS(void, z_page_steps_completed, (double steps), { Module.zPage.stepsCompleted = steps; });
 EM_JS(void, z_page_stop_sound, (), { Module.zPage.stopSound(); });
-EM_ASYNC_JS(void, z_page_pause, (double milliseconds, int untilKey),
-            { await Module.zPage.pause(milliseconds, untilKey != = 0); });
-EM_JS(void, z_page_report_end, (const char* how),
-      { Module.zPage.programEnded(UTF8ToString(how)); });
+EM_ASYNC_JS(void, z_page_pause, (double milliseconds, int untilKey), {
+  await Module.zPage.pause(milliseconds, untilKey !== 0);
+});
+EM_JS(void, z_page_report_end, (const char* how), {
+  Module.zPage.programEnded(UTF8ToString(how));
+});
+// clang-format on
 // NOLINTEND
 
 namespace z::web {
@@ -47,6 +55,8 @@ constexpr std::int64_t kTimerHz = 1193180;
 constexpr std::int64_t kTimerCountsPerThirtySecond = 2048;
 
 constexpr std::size_t kFramePixels = std::size_t{sdl::kFrameWidth} * sdl::kFrameHeight;
+
+const Screen* presentedScreen = nullptr;
 
 double nowSeconds() { return emscripten_get_now() / 1000.0; }
 
@@ -84,7 +94,10 @@ std::string WebHost::pollKeyWaiting() {
   return nextKey();
 }
 
-void WebHost::present(const Screen& screen) { screen_ = &screen; }
+void WebHost::present(const Screen& screen) {
+  screen_ = &screen;
+  presentedScreen = &screen;
+}
 
 void WebHost::yieldWhenFrameDue() {
   const double now = nowSeconds();
@@ -95,6 +108,7 @@ void WebHost::yieldWhenFrameDue() {
 }
 
 void WebHost::showScreen() {
+  z_page_steps_completed(static_cast<double>(stepsCompleted_));
   if (screen_ == nullptr) return;
   const bool cursorLit = cursorPhaseLit(nowSeconds());
   const bool cursorShown = screen_->mode() == kTextMode && screen_->cursorVisible();
@@ -171,9 +185,17 @@ void WebHost::beginGenerationStep(std::int64_t step) {
 void reportEnd(const char* how) { z_page_report_end(how); }
 
 void WebHost::generationStepsCompleted(std::int64_t completed) {
+  stepsCompleted_ = completed;
   if (options_.stepLimit && completed >= *options_.stepLimit) {
     throw ProgramEnd{ProgramEnd::Reason::RunComplete};
   }
 }
 
 }  // namespace z::web
+
+const char* z_screen_text() {
+  static std::string text;
+  text = z::web::presentedScreen != nullptr ? z::headless::textScreenDump(*z::web::presentedScreen)
+                                            : std::string{};
+  return text.c_str();
+}

@@ -60,6 +60,7 @@ class WebHost final : public Host {
   // Pacing: the time and step number that the schedule counts from.
   double paceOrigin_ = 0.0;
   std::int64_t paceOriginStep_ = -1;
+  std::int64_t stepsCompleted_ = 0;
 };
 
 // Tells the page that the program has ended: "ended" (by "e" or Ctrl-Break), "run-complete"
@@ -67,3 +68,7 @@ class WebHost final : public Host {
 void reportEnd(const char* how);
 
 }  // namespace z::web
+
+// For the page: the text screen as z-render's --text writes it (characters, then colours),
+// of the screen last presented.
+extern "C" const char* z_screen_text();

@@ -251,7 +251,11 @@ const zPage = (() => {
   }
 
   function pictureBlobSync(path) {
-    const pixels = Module.ccall("z_picture_rgba", "number", ["string"], [path]);
+    // Called directly: the program is paused in the middle of its run, which ccall would
+    // take for a call of its own still in progress.
+    const name = Module.allocateUTF8(path);
+    const pixels = Module._z_picture_rgba(name);
+    Module._free(name);
     if (!pixels) {
       setStatus(`${path} is not a picture file.`);
       return null;
@@ -338,6 +342,11 @@ const zPage = (() => {
     });
   }
 
+  // The text screen as z-render's --text writes it.
+  function screenText() {
+    return Module.UTF8ToString(Module._z_screen_text());
+  }
+
   function programStarted() {
     document.body.dataset.state = "running";
     setStatus("Running. Keys go to Z while this page has the focus.");
@@ -357,8 +366,9 @@ const zPage = (() => {
   layOut();
 
   return {
+    stepsCompleted: 0,
     frameCanvas, takeKey, pause, showFrame, startTone, stopSound, drivesMounted,
-    programStarted, programEnded, setStatus,
+    programStarted, programEnded, setStatus, screenText,
   };
 })();
 
