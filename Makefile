@@ -1,6 +1,6 @@
 # Thin wrapper over the CMake presets. `make run` builds and starts z; `make test` builds
 # and runs every test. Both install missing Debian packages first.
-.PHONY: all deps build run test sanitize bench fuzz web format tidy clean
+.PHONY: all deps build run test sanitize bench fuzz web format tidy install deb clean
 
 all: build
 
@@ -33,6 +33,15 @@ fuzz: deps
 web: deps
 	cmake --preset web
 	cmake --build --preset web
+
+# make install PREFIX=/usr/local (the default), honouring DESTDIR for staged installs.
+PREFIX ?= /usr/local
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install build/default --prefix "$(PREFIX)"
+
+# The Debian package, built from a clean copy of the sources into build/deb.
+deb: deps
+	bash scripts/build-deb.sh build/deb
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')

@@ -1,18 +1,15 @@
 // Z in a browser page: the page hands over its options as a command line and the drives
-// live in the browser's storage, mounted at /drives before the program starts.
-#include <emscripten.h>
-
+// live in the browser's storage, mounted before the program starts.
 #include <iostream>
 #include <string>
 #include <vector>
 
-#include "display/program_end.h"
-#include "platform/web/web_drives.h"
-#include "platform/web/web_host.h"
+#include "model/program.h"
+#include "page_exports.h"
+#include "platform/web/browser/web_drives.h"
+#include "platform/web/browser/web_host.h"
 #include "platform/web/web_options.h"
-#include "shell/main_loop.h"
-#include "shell/program.h"
-#include "shell/startup.h"
+#include "shell/run.h"
 
 int main(int argc, char** argv) {
   const std::vector<std::string> arguments(argv + 1, argv + argc);
@@ -25,14 +22,10 @@ int main(int argc, char** argv) {
   z::web::mountDrives();
   z::web::WebHost host(read.options.run);
   z::Program program(host, z::web::kDriveRoot);
-  try {
-    z::startUp(program, {read.options.seed});
-    // Switched on as the page asks, without the cue that the "a" key sounds.
-    if (read.options.autoRun) program.params.autoRun = 1;
-    z::runMainLoop(program);
-  } catch (const z::ProgramEnd& end) {
-    host.showScreen();
-    z::web::reportEnd(end.reason == z::ProgramEnd::Reason::RunComplete ? "run-complete" : "ended");
-  }
+  z::web::showScreenToPage(program.display.screen);
+  const z::ProgramEnd::Reason end =
+      z::runUntilEnd(program, {read.options.seed, read.options.autoRun});
+  host.showScreen();
+  z::web::reportEnd(end == z::ProgramEnd::Reason::RunComplete ? "run-complete" : "ended");
   return 0;
 }

@@ -3,21 +3,15 @@
 #include <filesystem>
 #include <iostream>
 
-#include "display/program_end.h"
+#include "model/program.h"
 #include "platform/sdl/run_program.h"
-#include "shell/main_loop.h"
-#include "shell/program.h"
-#include "shell/startup.h"
+#include "shell/run.h"
 
 int main(int argc, char** argv) {
   if (argc > 1) std::cerr << argv[0] << ": takes no arguments; ignoring them\n";
   return z::sdl::runProgram([](z::Host& host) {
     z::Program program(host, std::filesystem::current_path());
-    try {
-      z::startUp(program, {});
-      z::runMainLoop(program);
-    } catch (const z::ProgramEnd&) {
-      return 0;
-    }
+    z::runUntilEnd(program, {});
+    return 0;
   });
 }

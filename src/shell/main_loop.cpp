@@ -4,10 +4,10 @@
 #include <utility>
 
 #include "engine/engine.h"
+#include "model/program.h"
+#include "model/state_operations.h"
 #include "shell/commands.h"
 #include "shell/palette.h"
-#include "shell/parameter_set_ops.h"
-#include "shell/program.h"
 #include "shell/randomizer.h"
 
 namespace z {
@@ -118,10 +118,6 @@ bool boredomStrikes(Program& program) {
 }
 
 }  // namespace
-
-void clearGenerations(Program& program) {
-  for (GenerationRecord& record : program.ring.slots) record.mode = -1;
-}
 
 void startNewPattern(Program& program) {
   ParameterSet& p = program.params;

@@ -54,9 +54,8 @@ INSTANTIATE_TEST_SUITE_P(
         DomKeyCase{"F1", kAlt, ext(104)}, DomKeyCase{"F11", 0, ""}, DomKeyCase{"F0", 0, ""},
         // Ctrl and Alt with letters and digits; AltGr (or Ctrl with Alt) types.
         DomKeyCase{"c", kCtrl, "\x03"}, DomKeyCase{"C", kCtrl | kShift, "\x03"},
-        DomKeyCase{"1", kCtrl, ""}, DomKeyCase{"x", kAlt, ext(45)},
-        DomKeyCase{"1", kAlt, ext(120)}, DomKeyCase{"0", kAlt, ext(129)},
-        DomKeyCase{",", kAlt, ""}, DomKeyCase{"@", kAltGraph, "@"},
+        DomKeyCase{"1", kCtrl, ""}, DomKeyCase{"x", kAlt, ext(45)}, DomKeyCase{"1", kAlt, ext(120)},
+        DomKeyCase{"0", kAlt, ext(129)}, DomKeyCase{",", kAlt, ""}, DomKeyCase{"@", kAltGraph, "@"},
         DomKeyCase{"q", kCtrl | kAlt, "q"},
         // Keys that mean nothing to the program.
         DomKeyCase{"Shift", kShift, ""}, DomKeyCase{"Dead", 0, ""},
@@ -75,16 +74,16 @@ TEST_P(WebOptionsErrorTest, RefusesWhatTheCommandLineRefuses) {
   EXPECT_EQ(read.error.empty(), GetParam().errorPart.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Options, WebOptionsErrorTest,
-    testing::Values(OptionsCase{{"--seed", "32768"}, "--seed"},
-                    OptionsCase{{"--seed", "5x"}, "--seed"}, OptionsCase{{"--seed"}, "needs"},
-                    OptionsCase{{"--speed", "0"}, "--speed"},
-                    OptionsCase{{"--speed", "1000001"}, "--speed"},
-                    OptionsCase{{"--speed", "fast"}, "--speed"},
-                    OptionsCase{{"--steps", "-1"}, "--steps"},
-                    OptionsCase{{"--colour", "1"}, "unknown option --colour"},
-                    OptionsCase{{"--speed", "max"}, ""}));
+INSTANTIATE_TEST_SUITE_P(Options, WebOptionsErrorTest,
+                         testing::Values(OptionsCase{{"--seed", "32768"}, "--seed"},
+                                         OptionsCase{{"--seed", "5x"}, "--seed"},
+                                         OptionsCase{{"--seed"}, "needs"},
+                                         OptionsCase{{"--speed", "0"}, "--speed"},
+                                         OptionsCase{{"--speed", "1000001"}, "--speed"},
+                                         OptionsCase{{"--speed", "fast"}, "--speed"},
+                                         OptionsCase{{"--steps", "-1"}, "--steps"},
+                                         OptionsCase{{"--colour", "1"}, "unknown option --colour"},
+                                         OptionsCase{{"--speed", "max"}, ""}));
 
 TEST(WebOptionsTest, ReadsEveryOption) {
   const WebOptionsRead read =
