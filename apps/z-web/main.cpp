@@ -23,8 +23,10 @@ int main(int argc, char** argv) {
   z::web::WebHost host(read.options.run);
   z::Program program(host, z::web::kDriveRoot);
   z::web::showScreenToPage(program.display.screen);
-  const z::ProgramEnd::Reason end =
-      z::runUntilEnd(program, {read.options.seed, read.options.autoRun});
+  z::StartupOptions startup;
+  startup.seed = read.options.seed;
+  startup.autoRun = read.options.autoRun;
+  const z::ProgramEnd::Reason end = z::runUntilEnd(program, startup);
   host.showScreen();
   z::web::reportEnd(end == z::ProgramEnd::Reason::RunComplete ? "run-complete" : "ended");
   return 0;
