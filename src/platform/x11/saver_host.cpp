@@ -1,0 +1,71 @@
+#include "platform/x11/saver_host.h"
+
+#include <poll.h>
+#include <sys/signalfd.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+
+#include "platform/sdl/frame_painter.h"
+
+namespace z::x11 {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// How long a waiting poll waits before it lets its loop run again.
+constexpr std::chrono::milliseconds kKeyWait{15};
+// A screen saver paints at 30 frames a second: smooth enough, and light on the machine.
+constexpr std::chrono::milliseconds kFramePeriod{33};
+
+}  // namespace
+
+SaverHost::SaverHost(std::unique_ptr<X11WindowPainter> painter)
+    : painter_(std::move(painter)),
+      frame_(static_cast<std::size_t>(sdl::kFrameWidth * sdl::kFrameHeight), sdl::framePixel(0)) {}
+
+std::string SaverHost::pollKey() { return keys_.pop(); }
+
+std::string SaverHost::pollKeyWaiting() { return keys_.popWaiting(kKeyWait); }
+
+std::uint16_t SaverHost::clockTicks() {
+  return sdl::ticksAfterMidnight(sdl::readLocalClock().secondsSinceMidnight);
+}
+
+TimeOfDay SaverHost::timeOfDay() { return sdl::readLocalClock().time; }
+
+void SaverHost::runEventLoop(const std::atomic<bool>& programFinished, int signals) {
+  auto nextFrame = Clock::now();
+  bool ending = false;
+  while (!programFinished.load(std::memory_order_acquire)) {
+    if (!ending && !painter_->handleEvents()) {
+      keys_.close();
+      ending = true;
+    }
+    if (!ending) {
+      frames_.request();
+      showFrame();
+    }
+    nextFrame = std::max(nextFrame + kFramePeriod, Clock::now());
+    const auto wait = std::chrono::ceil<std::chrono::milliseconds>(nextFrame - Clock::now());
+    pollfd watched[2] = {{painter_->connection(), POLLIN, 0}, {signals, POLLIN, 0}};
+    if (poll(watched, 2, static_cast<int>(ending ? kKeyWait.count() : wait.count())) > 0 &&
+        (watched[1].revents & POLLIN) != 0) {
+      signalfd_siginfo signal{};
+      if (read(signals, &signal, sizeof signal) > 0) {
+        keys_.close();
+        ending = true;
+      }
+    }
+  }
+}
+
+void SaverHost::showFrame() {
+  if (!frames_.takeLatest(shown_, shownSerial_) && !painter_->needsPainting()) return;
+  // No cursor blinks in a screen saver: only the graphics screen is ever shown.
+  sdl::paintFrame(shown_, false, frame_);
+  painter_->show(frame_);
+}
+
+}  // namespace z::x11
