@@ -5,15 +5,14 @@
 #include <filesystem>
 #include <iostream>
 #include <optional>
+#include <stdexcept>
 #include <string_view>
 #include <vector>
 
-#include "display/program_end.h"
+#include "model/program.h"
 #include "platform/sdl/run_program.h"
 #include "platform/x11/run_screen_saver.h"
-#include "shell/main_loop.h"
-#include "shell/program.h"
-#include "shell/startup.h"
+#include "shell/run.h"
 
 namespace {
 
@@ -49,14 +48,9 @@ int runScreenSaver(const ScreenSaverRequest& request) {
       z::x11::chooseDrawTarget(request.windowId, std::getenv("XSCREENSAVER_WINDOW"));
   return z::x11::runScreenSaver(target, [](z::Host& host) {
     z::Program program(host, std::filesystem::current_path());
-    try {
-      // Unattended: no title screen to wait on, so the clock alone seeds the patterns.
-      z::startUp(program, {.seed = static_cast<z::i16>(host.clockTicks())});
-      program.params.autoRun = 1;
-      z::runMainLoop(program);
-    } catch (const z::ProgramEnd&) {
-      return 0;
-    }
+    // Unattended: no title screen to wait on, so the clock alone seeds the patterns.
+    z::runUntilEnd(program, {.seed = static_cast<z::i16>(host.clockTicks()), .autoRun = true});
+    return 0;
   });
 }
 
@@ -73,11 +67,7 @@ int main(int argc, char** argv) {
   }
   return z::sdl::runProgram([](z::Host& host) {
     z::Program program(host, std::filesystem::current_path());
-    try {
-      z::startUp(program, {});
-      z::runMainLoop(program);
-    } catch (const z::ProgramEnd&) {
-      return 0;
-    }
+    z::runUntilEnd(program, {});
+    return 0;
   });
 }

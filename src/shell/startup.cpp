@@ -1,10 +1,10 @@
 #include "shell/startup.h"
 
 #include "display/program_end.h"
+#include "model/program.h"
 #include "screens/screens.h"
 #include "shell/main_loop.h"
 #include "shell/palette.h"
-#include "shell/program.h"
 
 namespace z {
 
@@ -77,6 +77,7 @@ void offerToContinueWithoutDisplay(Program& program) {
 void startUp(Program& program, const StartupOptions& options) {
   // The error trap is in place from the program's construction on.
   setFirstStartValues(program);
+  if (options.autoRun) program.params.autoRun = 1;
   const bool interactive = !options.seed.has_value();
   program.params.seed = interactive ? seedFromClock(program) : *options.seed;
   program.editor.cursorRow = 1;
@@ -87,7 +88,13 @@ void startUp(Program& program, const StartupOptions& options) {
   Screen& screen = program.display.screen;
   screen.setScreenMode(kTextMode);
   screen.setCursorShape(1, 6, 7);
-  if (interactive) showTitleScreen(program);
+  if (interactive) {
+    if (showTitleScreen(program)) {
+      showHelpScreen(program);
+      returnToGraphicsMode(program);
+    }
+    screen.clearScreen();
+  }
   screen.setScreenMode(kGraphicsMode);
   applyPalette(program);
   setSecondStartValues(program);

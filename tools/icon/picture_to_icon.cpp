@@ -12,8 +12,10 @@
 #include <cstring>
 #include <iostream>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
+#include "files/safe_output.h"
 #include "platform/headless/png_file.h"
 
 namespace {
@@ -93,8 +95,12 @@ int main(int argc, char** argv) {
     std::cerr << "picture-to-icon: " << argv[1] << " is not a readable 320 x 200 PNG\n";
     return 1;
   }
-  if (!z::headless::writePng(argv[2], resample(picture, size), size, size)) {
-    std::cerr << "picture-to-icon: cannot write " << argv[2] << "\n";
+  const std::vector<std::uint8_t> icon =
+      z::headless::encodePng(resample(picture, size), size, size);
+  const std::error_code error = icon.empty() ? std::make_error_code(std::errc::not_enough_memory)
+                                             : z::files::writeFileSafely(argv[2], icon);
+  if (error) {
+    std::cerr << "picture-to-icon: " << z::files::writeFailure(argv[2], error) << "\n";
     return 1;
   }
   return 0;

@@ -1,8 +1,8 @@
-#include "platform/headless/render_main.h"
+#include "z-render/render_main.h"
 
-#include "platform/headless/picture_conversion.h"
-#include "platform/headless/render_options.h"
-#include "platform/headless/render_run.h"
+#include "z-render/picture_conversion.h"
+#include "z-render/render_options.h"
+#include "z-render/render_run.h"
 
 namespace z::headless {
 
@@ -17,7 +17,7 @@ int renderMain(std::span<const std::string_view> args, std::ostream& out, std::o
         out << kRenderVersion << "\n";
         return kExitOk;
       case CommandLine::Action::Convert:
-        return convertPictureToPng(commandLine.convert, err);
+        return convertPictureToPng(commandLine.convert, out, err);
       case CommandLine::Action::Run:
         return runRender(commandLine.run, out, err);
     }

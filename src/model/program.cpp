@@ -1,4 +1,4 @@
-#include "shell/program.h"
+#include "model/program.h"
 
 #include <utility>
 

@@ -1,9 +1,9 @@
-#include "platform/headless/state_json.h"
+#include "z-render/state_json.h"
 
 #include <type_traits>
 
+#include "model/program.h"
 #include "platform/headless/json_object.h"
-#include "shell/program.h"
 
 namespace z::headless {
 namespace {

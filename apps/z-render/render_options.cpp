@@ -1,9 +1,14 @@
-#include "platform/headless/render_options.h"
+#include "z-render/render_options.h"
 
 #include <charconv>
 #include <functional>
 #include <limits>
 #include <map>
+#include <utility>
+#include <vector>
+
+#include "display/text_excerpt.h"
+#include "files/safe_output.h"
 
 namespace z::headless {
 
@@ -34,11 +39,17 @@ const char kRenderUsage[] =
     "  --background N        background colour 0..15 for the conversion (default 0)\n"
     "  --palette P           palette 0, 1 or 2 (the third palette) for the conversion\n"
     "  --help                show this text\n"
-    "  --version             show the version\n";
+    "  --version             show the version\n"
+    "\n"
+    "An output FILE of - goes to the standard output. Every other output is written beside\n"
+    "its name and put in place only when complete, so a failure leaves an older file as it\n"
+    "was; a device, a FIFO or a folder under the name is refused and left alone. No output\n"
+    "may name an input or another output.\n";
 
 namespace {
 
-std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+// Arguments are quoted escaped and short: a message never echoes control bytes.
+std::string quotedArgument(std::string_view text) { return "\"" + textExcerpt(text) + "\""; }
 
 std::int64_t parseInteger(std::string_view option, std::string_view text, std::int64_t min,
                           std::int64_t max, std::string_view range) {
@@ -47,7 +58,7 @@ std::int64_t parseInteger(std::string_view option, std::string_view text, std::i
   const auto [rest, status] = std::from_chars(text.data(), end, value);
   if (text.empty() || status != std::errc{} || rest != end || value < min || value > max) {
     throw UsageError(std::string(option) + " needs " + std::string(range) + ", not " +
-                     quoted(text));
+                     quotedArgument(text));
   }
   return value;
 }
@@ -57,7 +68,7 @@ StepRate parseStepRate(std::string_view option, std::string_view text) {
   if (!rate) {
     throw UsageError(std::string(option) + " needs a number greater than 0 with at most " +
                      std::to_string(kStepRateMaxDigits) + " significant digits, not " +
-                     quoted(text));
+                     quotedArgument(text));
   }
   return *rate;
 }
@@ -78,7 +89,7 @@ int parseStartTime(std::string_view option, std::string_view text) {
     if (hours >= 0 && minutes >= 0 && seconds >= 0) return (hours * 60 + minutes) * 60 + seconds;
   }
   throw UsageError(std::string(option) + " needs a time HH:MM:SS from 00:00:00 to 23:59:59, not " +
-                   quoted(text));
+                   quotedArgument(text));
 }
 
 std::filesystem::path parsePath(std::string_view option, std::string_view text) {
@@ -177,6 +188,70 @@ const std::map<std::string_view, Option>& options() {
   return table;
 }
 
+// Both name one file: the same file when both exist, otherwise the same absolute name.
+bool sameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
+  std::error_code error;
+  if (std::filesystem::equivalent(a, b, error)) return true;
+  const auto absoluteA = std::filesystem::weakly_canonical(a, error);
+  const auto absoluteB = std::filesystem::weakly_canonical(b, error);
+  return !error && absoluteA == absoluteB;
+}
+
+struct NamedFile {
+  std::string_view option;
+  std::filesystem::path file;
+};
+
+// No output may overwrite an input or another output, and at most one stream goes to the
+// standard output.
+void checkFileRoles(const CommandLine& commandLine) {
+  std::vector<NamedFile> inputs;
+  std::vector<NamedFile> outputs;
+  bool digest = false;
+  if (commandLine.action == CommandLine::Action::Convert) {
+    inputs.push_back({"--pic-to-png", commandLine.convert.picFile});
+    outputs.push_back({"--pic-to-png", commandLine.convert.pngFile});
+  } else {
+    const RunOptions& run = commandLine.run;
+    if (run.keysFile) inputs.push_back({"--keys", *run.keysFile});
+    const std::pair<std::string_view, const std::optional<std::filesystem::path>*> named[] = {
+        {"--pic", &run.picFile},
+        {"--png", &run.pngFile},
+        {"--state", &run.stateFile},
+        {"--sound-log", &run.soundLogFile},
+        {"--text", &run.textFile}};
+    for (const auto& [option, file] : named) {
+      if (*file) outputs.push_back({option, **file});
+    }
+    digest = run.digest;
+  }
+  std::optional<std::string_view> streamedBy;
+  if (digest) streamedBy = "--digest";
+  for (std::size_t i = 0; i < outputs.size(); ++i) {
+    const NamedFile& output = outputs[i];
+    if (files::namesStandardOutput(output.file)) {
+      if (streamedBy) {
+        throw UsageError(std::string(*streamedBy) + " and " + std::string(output.option) +
+                         " cannot both use the standard output");
+      }
+      streamedBy = output.option;
+      continue;
+    }
+    for (const NamedFile& input : inputs) {
+      if (sameFile(output.file, input.file)) {
+        throw UsageError(std::string(output.option) + " would overwrite the input file " +
+                         quotedArgument(input.file.native()));
+      }
+    }
+    for (std::size_t j = 0; j < i; ++j) {
+      if (!files::namesStandardOutput(outputs[j].file) && sameFile(output.file, outputs[j].file)) {
+        throw UsageError(std::string(outputs[j].option) + " and " + std::string(output.option) +
+                         " name the same file " + quotedArgument(output.file.native()));
+      }
+    }
+  }
+}
+
 }  // namespace
 
 CommandLine parseCommandLine(std::span<const std::string_view> args) {
@@ -194,8 +269,9 @@ CommandLine parseCommandLine(std::span<const std::string_view> args) {
     }
     const auto found = options().find(argument);
     if (found == options().end()) {
-      throw UsageError(argument.starts_with("-") ? "unknown option " + quoted(argument)
-                                                 : "unexpected argument " + quoted(argument));
+      throw UsageError(argument.starts_with("-")
+                           ? "unknown option " + quotedArgument(argument)
+                           : "unexpected argument " + quotedArgument(argument));
     }
     const Option& option = found->second;
     option.read(commandLine, reader, argument);
@@ -210,6 +286,7 @@ CommandLine parseCommandLine(std::span<const std::string_view> args) {
     throw UsageError(std::string(*convertSetting) + " is only used with --pic-to-png");
   }
   commandLine.action = convert ? CommandLine::Action::Convert : CommandLine::Action::Run;
+  checkFileRoles(commandLine);
   return commandLine;
 }
 

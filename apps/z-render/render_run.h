@@ -2,7 +2,7 @@
 // One headless run of the program, and the conversion of a picture file to a PNG.
 #include <ostream>
 
-#include "platform/headless/render_options.h"
+#include "z-render/render_options.h"
 
 namespace z::headless {
 

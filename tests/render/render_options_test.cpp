@@ -1,4 +1,4 @@
-#include "platform/headless/render_options.h"
+#include "z-render/render_options.h"
 
 #include <gtest/gtest.h>
 

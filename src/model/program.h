@@ -7,11 +7,11 @@
 #include <string>
 
 #include "display/display.h"
-#include "engine/dot.h"
-#include "screens/editor_state.h"
-#include "shell/error_trap.h"
-#include "shell/generation_ring.h"
-#include "shell/parameter_set.h"
+#include "model/dot.h"
+#include "model/editor_state.h"
+#include "model/error_trap.h"
+#include "model/generation_ring.h"
+#include "model/parameter_set.h"
 
 namespace z {
 

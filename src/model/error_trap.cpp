@@ -1,7 +1,7 @@
-#include "shell/error_trap.h"
+#include "model/error_trap.h"
 
 #include "display/sound.h"
-#include "shell/parameter_set.h"
+#include "model/parameter_set.h"
 
 namespace z {
 

@@ -2,12 +2,12 @@
 // --pic-to-png: a picture file shown as a PNG in a chosen background colour and palette.
 #include <ostream>
 
-#include "platform/headless/render_options.h"
+#include "z-render/render_options.h"
 
 namespace z::headless {
 
 // kExitFileFailed, with a message on err, when the picture file is missing, short or not a
-// picture, or when the PNG cannot be written.
-int convertPictureToPng(const ConvertOptions& options, std::ostream& err);
+// picture, or when the PNG cannot be written ("-" streams it to out).
+int convertPictureToPng(const ConvertOptions& options, std::ostream& out, std::ostream& err);
 
 }  // namespace z::headless

@@ -1,8 +1,8 @@
-#include "shell/parameter_set_ops.h"
+#include "model/state_operations.h"
 
 #include <utility>
 
-#include "shell/program.h"
+#include "model/program.h"
 
 namespace z {
 
@@ -13,6 +13,10 @@ void saveLastPattern(Program& program) {
 void swapLastPattern(Program& program) {
   std::swap(static_cast<PatternFields&>(program.params), program.params.lastPattern);
   program.params.patternAge = 0;
+}
+
+void clearGenerations(Program& program) {
+  for (GenerationRecord& record : program.ring.slots) record.mode = -1;
 }
 
 void fitDrawingArea(Program& program) {
@@ -32,10 +36,10 @@ void fitDrawingArea(Program& program) {
   constexpr float kHalfDifferenceY = static_cast<float>(screenMaxY - screenMaxX) * 0.5f;
   if (screenMaxY < screenMaxX) {
     p.areaMaxX = screenMaxY;
-    p.areaOffsetX = *roundToInt16(kHalfDifferenceX);
+    p.areaOffsetX = *roundToInt16(static_cast<double>(kHalfDifferenceX));
   } else {
     p.areaMaxY = screenMaxX;
-    p.areaOffsetY = *roundToInt16(kHalfDifferenceY);
+    p.areaOffsetY = *roundToInt16(static_cast<double>(kHalfDifferenceY));
   }
   for (Dot& dot : program.dots) {
     if (dot.curX > p.areaMaxX) dot.curX = p.areaMaxX;

@@ -1,4 +1,4 @@
-#include "screens/parse_number.h"
+#include "display/parse_number.h"
 
 #include <charconv>
 #include <cstdint>

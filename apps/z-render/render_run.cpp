@@ -1,41 +1,33 @@
-#include "platform/headless/render_run.h"
+#include "z-render/render_run.h"
 
 #include <cstdint>
 #include <cstdio>
-#include <fstream>
 #include <span>
-#include <sstream>
 #include <utility>
 
-#include "display/program_end.h"
+#include "display/text_excerpt.h"
+#include "files/bounded_read.h"
 #include "files/picture_file.h"
+#include "model/program.h"
 #include "platform/headless/headless_host.h"
-#include "platform/headless/output_file.h"
-#include "platform/headless/png_file.h"
 #include "platform/headless/screen_image.h"
 #include "platform/headless/sound_log.h"
-#include "platform/headless/state_json.h"
 #include "platform/headless/text_screen_dump.h"
-#include "shell/main_loop.h"
-#include "shell/program.h"
-#include "shell/startup.h"
+#include "shell/run.h"
+#include "z-render/output_writer.h"
+#include "z-render/state_json.h"
 
 namespace z::headless {
 namespace {
 
 std::vector<ScriptedKey> loadKeyScript(const std::filesystem::path& file) {
-  const auto unreadable = [&] { return UsageError("cannot read the key file " + file.string()); };
-  std::error_code error;
-  if (std::filesystem::is_directory(file, error)) throw unreadable();
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw unreadable();
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) throw unreadable();
+  const files::BoundedRead read = files::readBoundedFile(file, kKeyScriptMaxBytes, "the key file");
+  if (!read.error.empty()) throw UsageError(read.error);
   try {
-    return parseKeyScript(text.str());
+    return parseKeyScript({reinterpret_cast<const char*>(read.bytes.data()), read.bytes.size()});
   } catch (const KeyScriptError& e) {
-    throw UsageError("key file " + file.string() + ", " + e.what());
+    throw UsageError("key file " + textExcerpt(file.native(), kNameExcerptLength) + ", " +
+                     e.what());
   }
 }
 
@@ -43,21 +35,6 @@ std::vector<ScriptedKey> loadKeyScript(const std::filesystem::path& file) {
 VideoBuffer finalVideoBuffer(const Screen& screen) {
   return screen.mode() == kGraphicsMode ? screen.videoBuffer() : VideoBuffer{};
 }
-
-class OutputWriter {
- public:
-  explicit OutputWriter(std::ostream& err) : err_(err) {}
-  void check(bool written, const std::filesystem::path& file) {
-    if (written) return;
-    err_ << "z-render: cannot write " << file.string() << "\n";
-    failed_ = true;
-  }
-  bool failed() const { return failed_; }
-
- private:
-  std::ostream& err_;
-  bool failed_ = false;
-};
 
 // FNV-1a, 64 bits: a short fingerprint that two identical runs share.
 std::uint64_t fingerprint(std::span<const std::uint8_t> bytes) {
@@ -79,24 +56,12 @@ int writeOutputs(const Program& program, const SoundLog& soundLog, const RunOpti
                  std::ostream& out, std::ostream& err) {
   const Screen& screen = program.display.screen;
   const VideoBuffer video = finalVideoBuffer(screen);
-  OutputWriter writer(err);
-  if (options.picFile) {
-    writer.check(writeOutputFile(*options.picFile, files::buildPictureFile(video)),
-                 *options.picFile);
-  }
-  if (options.pngFile) {
-    const auto rgb = rgbImage(video, screen.pixelColors());
-    writer.check(writePng(*options.pngFile, rgb, kScreenWidth, kScreenHeight), *options.pngFile);
-  }
-  if (options.stateFile) {
-    writer.check(writeOutputFile(*options.stateFile, stateJson(program)), *options.stateFile);
-  }
-  if (options.soundLogFile) {
-    writer.check(writeOutputFile(*options.soundLogFile, soundLog.text()), *options.soundLogFile);
-  }
-  if (options.textFile) {
-    writer.check(writeOutputFile(*options.textFile, textScreenDump(screen)), *options.textFile);
-  }
+  OutputWriter writer(out, err);
+  writer.write(options.picFile, files::buildPictureFile(video));
+  if (options.pngFile) writer.writePng(options.pngFile, rgbImage(video, screen.pixelColors()));
+  writer.write(options.stateFile, stateJson(program));
+  writer.write(options.soundLogFile, soundLog.text());
+  writer.write(options.textFile, textScreenDump(screen));
   if (options.digest) printDigest(video, stateJson(program), out);
   return writer.failed() ? kExitFileFailed : kExitOk;
 }
@@ -112,12 +77,8 @@ int runRender(const RunOptions& options, std::ostream& out, std::ostream& err) {
   Program program(host, options.drives);
   SoundLog soundLog;
   if (options.soundLogFile) program.display.sound.setListener(&soundLog);
-  try {
-    startUp(program, {.seed = options.seed});
-    runMainLoop(program);
-  } catch (const ProgramEnd&) {
-    // Every way the run ends (the script's end, "e", Ctrl-Break) leads to the outputs.
-  }
+  // Every way the run ends (the script's end, "e", Ctrl-Break) leads to the outputs.
+  runUntilEnd(program, {.seed = options.seed});
   return writeOutputs(program, soundLog, options, out, err);
 }
 

@@ -1,4 +1,4 @@
-#include "platform/headless/state_json.h"
+#include "z-render/state_json.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/program.h"
+#include "model/program.h"
 #include "support/test_host.h"
 
 namespace z::headless {
