@@ -15,7 +15,7 @@ struct StartupOptions {
   // The bytes of a parameter file to start from: restored as "r" restores one, right after
   // the first pattern has started.
   std::optional<std::vector<std::uint8_t>> parameterFile = std::nullopt;
-  // Starts with AutoRun on, as if "a" had been pressed but without its cue.
+  // AutoRun on from the start, without the cue that the "a" key sounds.
   bool autoRun = false;
 };
 
