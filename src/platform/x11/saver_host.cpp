@@ -30,10 +30,10 @@ std::string SaverHost::pollKey() { return keys_.pop(); }
 std::string SaverHost::pollKeyWaiting() { return keys_.popWaiting(kKeyWait); }
 
 std::uint16_t SaverHost::clockTicks() {
-  return sdl::ticksAfterMidnight(sdl::readLocalClock().secondsSinceMidnight);
+  return sdl::ticksAfterMidnight(localClock_.read().secondsSinceMidnight);
 }
 
-TimeOfDay SaverHost::timeOfDay() { return sdl::readLocalClock().time; }
+TimeOfDay SaverHost::timeOfDay() { return localClock_.read().time; }
 
 void SaverHost::runEventLoop(const std::atomic<bool>& programFinished, int signals) {
   auto nextFrame = Clock::now();

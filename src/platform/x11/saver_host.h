@@ -43,6 +43,7 @@ class SaverHost final : public Host {
   std::unique_ptr<X11WindowPainter> painter_;
   sdl::KeyQueue keys_;  // never holds a key; closed to end the program
   sdl::FrameExchange frames_;
+  sdl::LocalClock localClock_;
   sdl::MonotonicClock monotonic_;
 
   // Main thread only.
