@@ -45,7 +45,7 @@ std::unique_ptr<OutputFile> DriveStorage::createReplacing(const DriveFileName& n
                                                           FileAccess access, i16 location) {
   const auto path = pathOrRaise(name, location);
   if (!path) return nullptr;
-  if (std::error_code error = fileSystem_.makeFolder(path->parent_path())) {
+  if (std::error_code error = makeFolders(path->parent_path())) {
     fail(error, access, location);
     return nullptr;
   }
@@ -53,6 +53,16 @@ std::unique_ptr<OutputFile> DriveStorage::createReplacing(const DriveFileName& n
   auto file = fileSystem_.createReplacing(*path, error);
   if (!file) fail(error, access, location);
   return file;
+}
+
+std::error_code DriveStorage::makeFolders(const std::filesystem::path& folder) {
+  // The drive root too may be missing on a first save (a data folder never used before).
+  std::filesystem::path partial;
+  for (const std::filesystem::path& part : folder) {
+    partial /= part;
+    if (std::error_code error = fileSystem_.makeFolder(partial)) return error;
+  }
+  return {};
 }
 
 void DriveStorage::fail(std::error_code error, FileAccess access, i16 location) {

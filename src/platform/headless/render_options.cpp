@@ -1,6 +1,5 @@
 #include "platform/headless/render_options.h"
 
-#include <charconv>
 #include <functional>
 #include <limits>
 #include <map>
@@ -38,19 +37,10 @@ const char kRenderUsage[] =
 
 namespace {
 
-std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
-
-std::int64_t parseInteger(std::string_view option, std::string_view text, std::int64_t min,
-                          std::int64_t max, std::string_view range) {
-  std::int64_t value = 0;
-  const char* end = text.data() + text.size();
-  const auto [rest, status] = std::from_chars(text.data(), end, value);
-  if (text.empty() || status != std::errc{} || rest != end || value < min || value > max) {
-    throw UsageError(std::string(option) + " needs " + std::string(range) + ", not " +
-                     quoted(text));
-  }
-  return value;
-}
+using cli::ArgumentReader;
+using cli::parseInteger;
+using cli::parsePath;
+using cli::quoted;
 
 StepRate parseStepRate(std::string_view option, std::string_view text) {
   const std::optional<StepRate> rate = StepRate::parse(text);
@@ -81,26 +71,6 @@ int parseStartTime(std::string_view option, std::string_view text) {
                    quoted(text));
 }
 
-std::filesystem::path parsePath(std::string_view option, std::string_view text) {
-  if (text.empty()) throw UsageError(std::string(option) + " needs a non-empty name");
-  return std::filesystem::path(text);
-}
-
-class ArgumentReader {
- public:
-  explicit ArgumentReader(std::span<const std::string_view> args) : args_(args) {}
-  bool done() const { return next_ == args_.size(); }
-  std::string_view take() { return args_[next_++]; }
-  std::string_view value(std::string_view option) {
-    if (done()) throw UsageError(std::string(option) + " needs a value");
-    return take();
-  }
-
- private:
-  std::span<const std::string_view> args_;
-  std::size_t next_ = 0;
-};
-
 enum class Group { Run, Convert, ConvertSetting };
 
 struct Option {
@@ -112,11 +82,8 @@ const std::map<std::string_view, Option>& options() {
   using Reader = ArgumentReader;
   static const std::map<std::string_view, Option> table{
       {"--seed",
-       {Group::Run,
-        [](CommandLine& c, Reader& r, std::string_view o) {
-          c.run.seed = static_cast<i16>(
-              parseInteger(o, r.value(o), -32768, 32767, "an integer from -32768 to 32767"));
-        }}},
+       {Group::Run, [](CommandLine& c, Reader& r,
+                       std::string_view o) { c.run.seed = cli::parseSeed(o, r.value(o)); }}},
       {"--steps",
        {Group::Run,
         [](CommandLine& c, Reader& r, std::string_view o) {
@@ -194,8 +161,7 @@ CommandLine parseCommandLine(std::span<const std::string_view> args) {
     }
     const auto found = options().find(argument);
     if (found == options().end()) {
-      throw UsageError(argument.starts_with("-") ? "unknown option " + quoted(argument)
-                                                 : "unexpected argument " + quoted(argument));
+      throw cli::unknownArgument(argument);
     }
     const Option& option = found->second;
     option.read(commandLine, reader, argument);
