@@ -5,15 +5,13 @@
 #include <string_view>
 #include <vector>
 
-#include "display/program_end.h"
+#include "model/program.h"
 #include "platform/cli/command_line.h"
 #include "platform/cli/data_folder.h"
 #include "platform/cli/desktop_command_line.h"
 #include "platform/sdl/run_program.h"
 #include "platform/sdl/window_hotkeys.h"
-#include "shell/main_loop.h"
-#include "shell/program.h"
-#include "shell/startup.h"
+#include "shell/run.h"
 
 namespace {
 
@@ -58,11 +56,7 @@ int main(int argc, char** argv) {
   }
   return z::sdl::runProgram(options, [&](z::Host& host) {
     z::Program program(host, dataFolder);
-    try {
-      z::startUp(program, {.seed = options.seed, .autoRun = options.autoRun});
-      z::runMainLoop(program);
-    } catch (const z::ProgramEnd&) {
-      return 0;
-    }
+    z::runUntilEnd(program, {.seed = options.seed, .autoRun = options.autoRun});
+    return 0;
   });
 }

@@ -3,11 +3,14 @@
 #include <cerrno>
 
 #include "display/error_sink.h"
+#include "files/file_system.h"
 
 namespace z::files {
 
 i16 fileErrorCode(std::error_code error, FileAccess access) {
   const bool reading = access == FileAccess::Reading;
+  // A device or a FIFO under the name: a media error, whichever way it is used.
+  if (isNotAPlainFileError(error)) return kDiskMediaError;
   switch (error.value()) {
     case ENOENT:
       // Reading: no such file. Writing: the storage of the drive itself is missing.

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <span>
 #include <system_error>
 
@@ -16,6 +17,8 @@ class InputFile {
   virtual ~InputFile() = default;
   // Reads up to buffer.size() bytes into buffer; returns how many, 0 at the end of the file.
   virtual std::size_t read(std::span<std::uint8_t> buffer, std::error_code& error) = 0;
+  // The file's size when it was opened, where the storage knows it.
+  virtual std::optional<std::uintmax_t> size() const { return std::nullopt; }
 };
 
 // A file being written. Its bytes take the place of any file of the same name only when
@@ -31,17 +34,25 @@ class OutputFile {
 class FileSystem {
  public:
   virtual ~FileSystem() = default;
-  // Opens an existing regular file; anything else (a folder, a device) is refused.
+  // Opens an existing regular file; anything else (a folder, a device, a FIFO) is refused
+  // without waiting on it.
   virtual std::unique_ptr<InputFile> openForReading(const std::filesystem::path& path,
                                                     std::error_code& error) = 0;
   // Creates the folder when it is missing; its parent must exist.
   virtual std::error_code makeFolder(const std::filesystem::path& folder) = 0;
-  // Starts a file that will replace the one at path (if any) on commit.
+  // Starts a file that will replace the one at path (if any) on commit. Only a plain file
+  // is ever replaced (through a symbolic link, the file it leads to); a folder, a device or
+  // a FIFO under the name is refused and stays as it is.
   virtual std::unique_ptr<OutputFile> createReplacing(const std::filesystem::path& path,
                                                       std::error_code& error) = 0;
 };
 
 // The host's own file system.
 FileSystem& hostFileSystem();
+
+// The refusal of a name that holds something other than a plain file (a device, a FIFO, a
+// link leading nowhere), which a replacement would destroy.
+std::error_code notAPlainFileError();
+bool isNotAPlainFileError(std::error_code error);
 
 }  // namespace z::files

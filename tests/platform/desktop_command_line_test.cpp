@@ -7,7 +7,7 @@
 
 #include "platform/cli/command_line.h"
 #include "platform/cli/data_folder.h"
-#include "platform/headless/render_options.h"
+#include "z-render/render_options.h"
 
 namespace z::cli {
 namespace {

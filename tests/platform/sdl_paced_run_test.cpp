@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "display/program_end.h"
+#include "model/program.h"
 #include "platform/sdl/desktop_host.h"
 #include "shell/main_loop.h"
-#include "shell/program.h"
 #include "shell/startup.h"
 
 namespace z::sdl {

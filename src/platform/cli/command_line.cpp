@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "display/text_excerpt.h"
+
 namespace z::cli {
 namespace {
 
@@ -14,7 +16,7 @@ std::string_view ArgumentReader::value(std::string_view option) {
   return take();
 }
 
-std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+std::string quoted(std::string_view text) { return "\"" + textExcerpt(text) + "\""; }
 
 std::int64_t parseInteger(std::string_view option, std::string_view text, std::int64_t min,
                           std::int64_t max, std::string_view range) {

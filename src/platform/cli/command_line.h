@@ -33,6 +33,7 @@ class ArgumentReader {
   std::size_t next_ = 0;
 };
 
+// Text from the command line as a message quotes it: short, with control bytes escaped.
 std::string quoted(std::string_view text);
 
 // A whole number from min to max; `range` describes the range for the message.
