@@ -56,13 +56,15 @@ std::unique_ptr<OutputFile> DriveStorage::createReplacing(const DriveFileName& n
 }
 
 std::error_code DriveStorage::makeFolders(const std::filesystem::path& folder) {
-  // The drive root too may be missing on a first save (a data folder never used before).
-  std::filesystem::path partial;
-  for (const std::filesystem::path& part : folder) {
-    partial /= part;
-    if (std::error_code error = fileSystem_.makeFolder(partial)) return error;
+  std::error_code error = fileSystem_.makeFolder(folder);
+  // The drive root too may be missing on a first save (a data folder never used before):
+  // the missing folders above are made first, and only those.
+  const std::filesystem::path above = folder.parent_path();
+  if (error == std::errc::no_such_file_or_directory && !above.empty() && above != folder) {
+    if (std::error_code aboveError = makeFolders(above)) return aboveError;
+    error = fileSystem_.makeFolder(folder);
   }
-  return {};
+  return error;
 }
 
 void DriveStorage::fail(std::error_code error, FileAccess access, i16 location) {
