@@ -41,6 +41,7 @@ class DesktopHost : public Host {
 
  private:
   SdlToneOutput tones_;
+  LocalClock localClock_;
   MonotonicClock monotonic_;
   StepPacer pacer_;
   std::atomic<std::int64_t> stepsCompleted_{0};
