@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "platform/cli/window_id.h"
 #include "platform/x11/draw_target.h"
 
 namespace z::x11 {
@@ -26,7 +27,7 @@ TEST(X11DrawTargetTest, WindowIdsAreReadAsXToolsPrintThem) {
       {" 12", std::nullopt},
       {"99999999999999999999", std::nullopt},
   };
-  for (const auto& c : cases) EXPECT_EQ(parseWindowId(c.text), c.id) << '"' << c.text << '"';
+  for (const auto& c : cases) EXPECT_EQ(cli::parseWindowId(c.text), c.id) << '"' << c.text << '"';
 }
 
 TEST(X11DrawTargetTest, TheDaemonsWindowReplacesTheRootButNotAGivenWindow) {

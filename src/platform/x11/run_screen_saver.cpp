@@ -43,7 +43,8 @@ class EndingSignals {
 
 }  // namespace
 
-int runScreenSaver(const DrawTarget& target, const sdl::ProgramBody& body) {
+int runScreenSaver(const DrawTarget& target, const cli::DesktopOptions& options,
+                   const sdl::ProgramBody& body) {
   // Blocked before the program thread starts, so that it inherits the mask.
   EndingSignals signals;
   if (signals.descriptor() < 0) {
@@ -52,7 +53,7 @@ int runScreenSaver(const DrawTarget& target, const sdl::ProgramBody& body) {
   }
   std::unique_ptr<SaverHost> host;
   try {
-    host = std::make_unique<SaverHost>(std::make_unique<X11WindowPainter>(target));
+    host = std::make_unique<SaverHost>(std::make_unique<X11WindowPainter>(target), options);
   } catch (const std::exception& e) {
     std::cerr << "z: " << e.what() << '\n';
     return 1;

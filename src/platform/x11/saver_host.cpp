@@ -19,21 +19,28 @@ constexpr std::chrono::milliseconds kKeyWait{15};
 // A screen saver paints at 30 frames a second: smooth enough, and light on the machine.
 constexpr std::chrono::milliseconds kFramePeriod{33};
 
+// Silent whatever the command line says, and at its own pace unless told otherwise.
+cli::DesktopOptions saverOptions(cli::DesktopOptions options) {
+  options.mute = true;
+  if (!options.speedGiven) options.speed = cli::kScreenSaverSpeed;
+  return options;
+}
+
 }  // namespace
 
-SaverHost::SaverHost(std::unique_ptr<X11WindowPainter> painter)
-    : painter_(std::move(painter)),
+SaverHost::SaverHost(std::unique_ptr<X11WindowPainter> painter, const cli::DesktopOptions& options)
+    : DesktopHost(saverOptions(options)),
+      painter_(std::move(painter)),
       frame_(static_cast<std::size_t>(sdl::kFrameWidth * sdl::kFrameHeight), sdl::framePixel(0)) {}
 
 std::string SaverHost::pollKey() { return keys_.pop(); }
 
 std::string SaverHost::pollKeyWaiting() { return keys_.popWaiting(kKeyWait); }
 
-std::uint16_t SaverHost::clockTicks() {
-  return sdl::ticksAfterMidnight(localClock_.read().secondsSinceMidnight);
+// The end of the program wakes a paced wait, so that a signal ends it at once.
+bool SaverHost::waitForKeyUntil(sdl::StepPacer::Clock::time_point deadline) {
+  return keys_.waitForKey(deadline);
 }
-
-TimeOfDay SaverHost::timeOfDay() { return localClock_.read().time; }
 
 void SaverHost::runEventLoop(const std::atomic<bool>& programFinished, int signals) {
   auto nextFrame = Clock::now();
