@@ -26,6 +26,7 @@ void ScreenRecording::frameShown(double seconds, const std::optional<ColorPictur
   }
   if (pending_) flush(now);
   if (!full()) pending_ = Pending{*graphics, now};
+  graphicsShown_ = true;
 }
 
 bool ScreenRecording::full() const { return file_.frames() >= kMaxGifFrames; }
@@ -43,7 +44,7 @@ void ScreenRecording::flush(std::int64_t end) {
 
 std::error_code ScreenRecording::stop(double seconds) {
   if (pending_) flush(hundredths(seconds));
-  if (file_.frames() == 0) {
+  if (!graphicsShown_) {
     file_.finish();  // nothing to keep: the temporary goes
     return std::make_error_code(std::errc::no_message);
   }

@@ -39,6 +39,7 @@ class ScreenRecording {
 
   GifFile file_;
   std::optional<Pending> pending_;
+  bool graphicsShown_ = false;
 };
 
 }  // namespace z::pictures
