@@ -79,6 +79,7 @@ void offerToContinueWithoutDisplay(Program& program) {
 void startUp(Program& program, const StartupOptions& options) {
   // The error trap is in place from the program's construction on.
   setFirstStartValues(program);
+  if (options.autoRun) program.params.autoRun = 1;
   const bool interactive = !options.seed.has_value();
   program.params.seed = interactive ? seedFromClock(program) : *options.seed;
   program.editor.cursorRow = 1;

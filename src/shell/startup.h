@@ -15,6 +15,8 @@ struct StartupOptions {
   // The bytes of a parameter file to start from: restored as "r" restores one, right after
   // the first pattern has started.
   std::optional<std::vector<std::uint8_t>> parameterFile = std::nullopt;
+  // AutoRun on from the start, without the cue that the "a" key sounds.
+  bool autoRun = false;
 };
 
 // Start-up up to and including the first startNewPattern (and the restore of the starting
