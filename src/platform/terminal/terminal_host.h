@@ -5,18 +5,19 @@
 // terminal's input ends, the next poll ends the program, as closing the window does.
 #include <chrono>
 #include <cstdint>
-#include <deque>
 #include <optional>
 #include <string>
 
 #include "platform/sdl/desktop_host.h"
-#include "platform/terminal/terminal_key_decoder.h"
+#include "platform/terminal/terminal_keys.h"
 #include "platform/terminal/terminal_session.h"
 
 namespace z::terminal {
 
 class TerminalHost final : public sdl::DesktopHost {
  public:
+  explicit TerminalHost(const cli::DesktopOptions& options) : DesktopHost(options) {}
+
   std::string pollKey() override;
   std::string pollKeyWaiting() override;
   void present(const Screen& screen) override;
@@ -26,10 +27,7 @@ class TerminalHost final : public sdl::DesktopHost {
   std::string poll(std::chrono::milliseconds wait);
 
   TerminalSession session_;
-  TerminalKeyDecoder decoder_;
-  std::deque<std::string> keys_;
-  std::chrono::steady_clock::time_point lastInput_{};
-  bool inputEnded_ = false;
+  TerminalKeys keys_;
   std::optional<std::uint64_t> shownRevision_;
   int shownMode_ = -1;
 };
