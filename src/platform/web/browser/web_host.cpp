@@ -43,6 +43,7 @@ namespace z::web {
 namespace {
 
 constexpr double kFrameSeconds = 1.0 / 60.0;
+constexpr int kPollsPerClockReading = 16;
 // A waiting poll gives the page this long before its loop runs again.
 constexpr double kKeyWaitSeconds = 0.015;
 // A paced run that falls this far behind (a hidden tab) starts its schedule afresh
@@ -94,6 +95,10 @@ std::string WebHost::pollKeyWaiting() {
 void WebHost::present(const Screen& screen) { screen_ = &screen; }
 
 void WebHost::yieldWhenFrameDue() {
+  // Reading the page's clock costs a call out of the program: at a few microseconds a step,
+  // every 16th poll still finds the frame's end well within a millisecond.
+  if (++pollsSinceClock_ < kPollsPerClockReading) return;
+  pollsSinceClock_ = 0;
   const double now = nowSeconds();
   if (now < nextYield_) return;
   showScreen();

@@ -50,6 +50,7 @@ class WebHost final : public Host {
   bool shownOnce_ = false;
   bool shownCursorLit_ = false;
   double nextYield_ = 0.0;
+  int pollsSinceClock_ = 0;
   // Pacing: the time and step number that the schedule counts from.
   double paceOrigin_ = 0.0;
   std::int64_t paceOriginStep_ = -1;
