@@ -50,8 +50,9 @@ deb: deps
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
 
+# The browser backend is built by emscripten only and has no native compile commands.
 tidy: build
-	clang-tidy -p build/default $$(git ls-files 'src/*.cpp')
+	clang-tidy -p build/default $$(git ls-files 'src/*.cpp' ':!src/platform/web/browser')
 
 clean:
 	rm -rf build
