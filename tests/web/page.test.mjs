@@ -165,7 +165,7 @@ describe("the page", () => {
   test("refuses an unknown option as the command line does", async () => {
     const { page, errors, context } = await open("?colour=1");
     await waitFor(page, () => document.body.dataset.state === "bad-options");
-    assert.match(await page.$eval("#status", (s) => s.textContent), /unknown option --colour/);
+    assert.match(await page.$eval("#status", (s) => s.textContent), /unknown option "--colour"/);
     assert.equal(errors.length, 1);
     await context.close();
   });
@@ -241,6 +241,17 @@ describe("sound and options", () => {
     });
   }
 
+  test("mute=1 keeps the page silent", async () => {
+    const { page, errors, context } = await open("?seed=5&mute=1", recordTones);
+    await waitFor(page, () => zPage.stepsCompleted > 0);
+    await press(page, "q", "a");
+    await waitFor(page, (steps) => zPage.stepsCompleted > steps + 1000,
+      await page.evaluate(() => zPage.stepsCompleted));
+    assert.deepEqual(await page.evaluate(() => window.zTones), []);
+    assert.deepEqual(errors, []);
+    await context.close();
+  });
+
   test("speed paces the steps", async () => {
     const { page, errors, context } = await open("?seed=5&speed=250");
     await waitFor(page, () => zPage.stepsCompleted > 10);
@@ -251,6 +262,17 @@ describe("sound and options", () => {
         2000);
     }));
     assert.ok(rate > 200 && rate < 300, `${rate} steps a second`);
+    assert.equal(await page.title(), "Z \u2014 250 steps/s");
+
+    // Ctrl+F12 and Ctrl+F11 move along the desktop's ladder and never reach the program.
+    const title = (text) => page.waitForFunction((t) => document.title === t, {}, text);
+    await page.keyboard.down("Control");
+    await press(page, "F12");
+    await title("Z \u2014 500 steps/s");
+    await press(page, "F11", "F11");
+    await title("Z \u2014 120 steps/s");
+    await page.keyboard.up("Control");
+    assert.match(await screenText(page), /^ {80}\n/, "still drawing, no screen opened");
     assert.deepEqual(errors, []);
     await context.close();
   });

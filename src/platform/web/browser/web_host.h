@@ -10,6 +10,7 @@
 
 #include "display/host.h"
 #include "platform/sdl/screen_snapshot.h"
+#include "platform/sdl/step_pacer.h"
 #include "platform/sdl/system_clock.h"
 #include "platform/web/web_options.h"
 
@@ -41,6 +42,8 @@ class WebHost final : public Host {
   void pause(double seconds, bool untilKey);
   void yieldWhenFrameDue();
   std::string nextKey();
+  // Ctrl+F11 and Ctrl+F12: the next speed down or up the ladder, shown in the page's title.
+  void changeSpeed(bool faster);
 
   WebRunOptions options_;
   sdl::LocalClock localClock_;
@@ -53,9 +56,7 @@ class WebHost final : public Host {
   bool shownCursorLit_ = false;
   double nextYield_ = 0.0;
   int pollsSinceClock_ = 0;
-  // Pacing: the time and step number that the schedule counts from.
-  double paceOrigin_ = 0.0;
-  std::int64_t paceOriginStep_ = -1;
+  sdl::StepPacer pacer_;
   std::int64_t stepsCompleted_ = 0;
 };
 
