@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 #include "display/program_end.h"
 #include "platform/sdl/frame_painter.h"
@@ -77,7 +78,7 @@ std::string WebHost::nextKey() {
   std::array<char, 64> name{};
   for (;;) {
     const int modifiers = z_page_next_key(name.data(), static_cast<int>(name.size()));
-    if (modifiers < 0) return {};
+    if (modifiers < 0) return keys_.take();
     const DomKeyPress press{name.data(), (modifiers & 1) != 0, (modifiers & 2) != 0,
                             (modifiers & 4) != 0, (modifiers & 8) != 0};
     if (const std::optional<PageCommand> command = pageHotkey(press)) {
@@ -85,7 +86,7 @@ std::string WebHost::nextKey() {
       continue;
     }
     std::string key = translateDomKey(press);
-    if (!key.empty()) return key;
+    if (!key.empty()) keys_.push(std::move(key));
   }
 }
 
@@ -175,8 +176,9 @@ void WebHost::beginGenerationStep(std::int64_t /*step*/) {
   if (!pacer_.rate() && !pacer_.rateChanged()) return;
   const auto now = sdl::StepPacer::Clock::now();
   const auto due = pacer_.nextStepDue(now);
-  if (due <= now) return;
-  // A key wakes the wait early: the step runs now and reads it at its end.
+  // A key waiting, or one that comes during the wait, lets the step run now: it reads the
+  // key at its end.
+  if (due <= now || !keys_.empty()) return;
   showScreen();
   pause(std::chrono::duration<double>(due - now).count(), true);
   nextYield_ = nowSeconds() + kFrameSeconds;

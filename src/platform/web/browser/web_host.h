@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "display/host.h"
+#include "display/type_ahead.h"
 #include "platform/sdl/screen_snapshot.h"
 #include "platform/sdl/step_pacer.h"
 #include "platform/sdl/system_clock.h"
@@ -41,11 +42,13 @@ class WebHost final : public Host {
   // early when `untilKey`.
   void pause(double seconds, bool untilKey);
   void yieldWhenFrameDue();
+  // Moves every key the page holds into the type-ahead buffer, then takes the oldest.
   std::string nextKey();
   // Ctrl+F11 and Ctrl+F12: the next speed down or up the ladder, shown in the page's title.
   void changeSpeed(bool faster);
 
   WebRunOptions options_;
+  TypeAhead keys_;
   sdl::LocalClock localClock_;
   const Screen* screen_ = nullptr;
   sdl::ScreenSnapshot snapshot_;
