@@ -52,7 +52,8 @@ void addPatternFields(JsonObject& object, const PatternFields& f) {
       .real("dT", f.dT);
 }
 
-void addOtherSettings(JsonObject& object, const ParameterSet& p) {
+void addOtherSettings(JsonObject& object, const Program& program) {
+  const ParameterSet& p = program.params;
   object.integer("eightfoldPathBug", p.eightfoldPathBug)
       .integer("startupBug", p.startupBug)
       .integer("erasingBug", p.erasingBug)
@@ -70,14 +71,14 @@ void addOtherSettings(JsonObject& object, const ParameterSet& p) {
       .integer("prmFile", p.prmFile)
       .integer("lastErrorCode", p.lastErrorCode)
       .integer("lastErrorLocation", p.lastErrorLocation)
-      .integer("autoRun", p.autoRun)
-      .integer("keepGenerations", p.keepGenerations)
-      .integer("singleColorMode", p.singleColorMode)
-      .integer("frozen", p.frozen)
-      .integer("backgroundColor", p.backgroundColor)
-      .integer("palette", p.palette)
-      .integer("thirdPaletteActive", p.thirdPaletteActive)
-      .integer("seed", p.seed)
+      .integer("autoRun", program.run.autoRun)
+      .integer("keepGenerations", program.run.keepGenerations)
+      .integer("singleColorMode", program.run.singleColorMode)
+      .integer("frozen", program.run.frozen)
+      .integer("backgroundColor", program.run.backgroundColor)
+      .integer("palette", program.run.palette)
+      .integer("thirdPaletteActive", program.run.thirdPaletteActive)
+      .integer("seed", program.run.seed)
       .integer("areaMinX", p.areaMinX)
       .integer("areaMinY", p.areaMinY)
       .integer("areaMaxX", p.areaMaxX)
@@ -131,7 +132,7 @@ std::string stateJson(const Program& program) {
   const ParameterSet& p = program.params;
   JsonObject state;
   addPatternFields(state, p);
-  addOtherSettings(state, p);
+  addOtherSettings(state, program);
   state.raw("dots", dotsJson(program))
       .raw("lastPattern", lastPatternJson(p.lastPattern))
       .real("patternTime", program.patternTime)

@@ -25,7 +25,7 @@ class FigurePainter {
   FigurePainter(Program& program, i16 color)
       : params_(program.params),
         screen_(program.display.screen),
-        colors_(colorTriple(program.params, color)) {}
+        colors_(colorTriple(program.params, program.run, color)) {}
 
   void draw(i16 mode, const WorkingSet& p) {
     switch (mode) {

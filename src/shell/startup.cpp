@@ -12,14 +12,15 @@ namespace {
 
 void setFirstStartValues(Program& program) {
   ParameterSet& p = program.params;
-  p.autoRun = 0;
-  p.keepGenerations = 0;
-  p.singleColorMode = 0;
-  p.frozen = 0;
-  p.newPatternRequested = 0;
-  p.errorCueSounded = 0;
-  p.backgroundColor = 1;
-  p.palette = 0;
+  RunState& run = program.run;
+  run.autoRun = 0;
+  run.keepGenerations = 0;
+  run.singleColorMode = 0;
+  run.frozen = 0;
+  run.newPatternRequested = 0;
+  run.errorCueSounded = 0;
+  run.backgroundColor = 1;
+  run.palette = 0;
   p.numberOfPalettes = 2;
   p.eightfoldPathBug = 0;
   p.startupBug = 0;
@@ -78,7 +79,7 @@ void startUp(Program& program, const StartupOptions& options) {
   // The error trap is in place from the program's construction on.
   setFirstStartValues(program);
   const bool interactive = !options.seed.has_value();
-  program.params.seed = interactive ? seedFromClock(program) : *options.seed;
+  program.run.seed = interactive ? seedFromClock(program) : *options.seed;
   program.editor.cursorRow = 1;
   program.editor.cursorColumn = 0;
   if (interactive && !program.display.host.probeColorDisplay()) {
@@ -97,7 +98,7 @@ void startUp(Program& program, const StartupOptions& options) {
   screen.setScreenMode(kGraphicsMode);
   applyPalette(program);
   setSecondStartValues(program);
-  program.display.random.seedRandom(program.params.seed);
+  program.display.random.seedRandom(program.run.seed);
   startNewPattern(program);
 }
 

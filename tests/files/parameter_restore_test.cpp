@@ -80,7 +80,7 @@ TEST_F(ParameterRestoreTest, StoresTheFileFieldsAndNothingElse) {
   params().numberOfPalettes = 3;
   params().picFile = 9;
   params().prmFile = 4;
-  params().backgroundColor = 6;
+  run().backgroundColor = 6;
   params().lastPattern.drawingMode = 5;
   program().dot(1).curX = 20;
   program().patternTime = 3.5f;
@@ -93,7 +93,7 @@ TEST_F(ParameterRestoreTest, StoresTheFileFieldsAndNothingElse) {
   EXPECT_EQ(params().numberOfPalettes, 3);
   EXPECT_EQ(params().picFile, 9);
   EXPECT_EQ(params().prmFile, 4);
-  EXPECT_EQ(params().backgroundColor, 6);
+  EXPECT_EQ(run().backgroundColor, 6);
   EXPECT_EQ(params().lastPattern, PatternFields{.drawingMode = 5});
   EXPECT_EQ(program().dot(1).curX, 20);
   EXPECT_EQ(program().patternTime, 3.5f);
