@@ -1,6 +1,7 @@
 #include "shell/startup.h"
 
 #include "display/program_end.h"
+#include "model/parameter_table.h"
 #include "model/program.h"
 #include "screens/screens.h"
 #include "shell/main_loop.h"
@@ -11,7 +12,6 @@ namespace z {
 namespace {
 
 void setFirstStartValues(Program& program) {
-  ParameterSet& p = program.params;
   RunState& run = program.run;
   run.autoRun = 0;
   run.keepGenerations = 0;
@@ -21,25 +21,8 @@ void setFirstStartValues(Program& program) {
   run.errorCueSounded = 0;
   run.backgroundColor = 1;
   run.palette = 0;
-  p.numberOfPalettes = 2;
-  p.eightfoldPathBug = 0;
-  p.startupBug = 0;
-  p.erasingBug = 0;
-  p.backgroundFluidity = 0.0f;
-  p.paletteFluidity = 0.0f;
+  setStartValues(program.params, StartGroup::First);
   program.editor.editorScreen = 0;
-}
-
-void setSecondStartValues(Program& program) {
-  ParameterSet& p = program.params;
-  p.boredomThreshold = 5;
-  p.boredomRho = 0.05f;
-  p.restoreDisk = 0;
-  p.restoreFile = 0;
-  p.picDisk = 0;
-  p.picFile = 0;
-  p.prmDisk = 0;
-  p.prmFile = 0;
 }
 
 // The tick count's high byte times 100 plus its low byte: 0..25755.
@@ -97,7 +80,7 @@ void startUp(Program& program, const StartupOptions& options) {
   }
   screen.setScreenMode(kGraphicsMode);
   applyPalette(program);
-  setSecondStartValues(program);
+  setStartValues(program.params, StartGroup::Second);
   program.display.random.seedRandom(program.run.seed);
   startNewPattern(program);
 }

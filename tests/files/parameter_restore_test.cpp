@@ -16,7 +16,6 @@
 namespace z::test {
 namespace {
 
-using files::FieldSlot;
 using files::FileHeader;
 using files::lineFields;
 
@@ -34,7 +33,7 @@ ParameterSet extremeParameters() {
   i16 integer = -32768;
   float real = -1.7e38f;  // the largest magnitude a file can hold
   for (int line = 2; line <= 30; ++line) {
-    for (const FieldSlot& slot : lineFields(p, header, line)) {
+    for (const FieldRef& slot : lineFields(p, header, line)) {
       if (i16* const* field = std::get_if<i16*>(&slot)) {
         **field = integer;
         integer = wrappingAdd(integer, 16383);
