@@ -18,7 +18,7 @@ void addNumber(JsonObject& object, std::string_view key, FieldRef number) {
 // One field of the parameter table; a pair as an object of its x and y.
 template <typename Fields>
 void addField(JsonObject& object, const Field& field, Fields& fields, int d) {
-  if (field.kind() == FieldKind::IntegerPair || field.kind() == FieldKind::RealPair) {
+  if (field.isPair()) {
     JsonObject pair;
     addNumber(pair, "x", fieldRef(field, fields, d, Component::X));
     addNumber(pair, "y", fieldRef(field, fields, d, Component::Y));

@@ -267,17 +267,6 @@ FieldRef refIn(const FieldMember& member, Fields& fields, int d, Component c) {
 
 }  // namespace
 
-FieldKind Field::kind() const {
-  switch (member.index()) {
-    case 6:
-      return FieldKind::IntegerPair;
-    case 7:
-      return FieldKind::RealPair;
-    default:
-      return member.index() % 2 == 0 ? FieldKind::Integer : FieldKind::Real;
-  }
-}
-
 std::span<const Field> parameterTable() { return kTable; }
 
 const Field& fieldNamed(std::string_view name) {
@@ -296,7 +285,7 @@ FieldRef fieldRef(const Field& field, PatternFields& fields, int d, Component c)
 }
 
 std::vector<FieldRef> prmLineFields(ParameterSet& params, int line) {
-  std::vector<std::pair<int, FieldRef>> placed;
+  std::vector<std::pair<int, FieldRef>> placed;  // position on the line, number
   for (const Field& field : kTable) {
     if (field.prmLine != line) continue;
     const int first = std::max(field.prmPosition, 1);
@@ -304,18 +293,18 @@ std::vector<FieldRef> prmLineFields(ParameterSet& params, int line) {
       placed.emplace_back(first, fieldRef(field, params));
       continue;
     }
-    const bool pair = field.kind() == FieldKind::IntegerPair || field.kind() == FieldKind::RealPair;
-    for (const Component c : {Component::X, Component::Y}) {
-      if (c == Component::Y && !pair) break;
-      const int offset = c == Component::Y ? 2 : 0;
-      for (const int d : {1, 2})
-        placed.emplace_back(first + offset + d - 1, fieldRef(field, params, d, c));
+    for (const int d : {1, 2}) {
+      placed.emplace_back(first + d - 1, fieldRef(field, params, d, Component::X));
+      if (field.isPair()) {
+        placed.emplace_back(first + d + 1, fieldRef(field, params, d, Component::Y));
+      }
     }
   }
   std::stable_sort(placed.begin(), placed.end(),
                    [](const auto& a, const auto& b) { return a.first < b.first; });
   std::vector<FieldRef> fields;
-  for (const auto& [position, ref] : placed) fields.push_back(ref);
+  fields.reserve(placed.size());
+  for (const auto& entry : placed) fields.push_back(entry.second);
   return fields;
 }
 

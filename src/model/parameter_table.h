@@ -14,13 +14,13 @@
 
 namespace z {
 
-// Where a field's values live: a member of the pattern fields (they travel with
-// lastPattern), of the rest of the parameter set, or of each dot's parameters.
+// Where a field's values live, and so its kind (integer, real, or a pair of either): a
+// member of the pattern fields (they travel with lastPattern), of the rest of the parameter
+// set, or of each dot's parameters.
 using FieldMember = std::variant<i16 PatternFields::*, float PatternFields::*, i16 ParameterSet::*,
                                  float ParameterSet::*, i16 DotParams::*, float DotParams::*,
                                  Pair<i16> DotParams::*, Pair<float> DotParams::*>;
 
-enum class FieldKind { Integer, Real, IntegerPair, RealPair };
 enum class Component { X, Y };
 
 // Start-up sets its values at two moments: before the title screen and after it.
@@ -74,8 +74,8 @@ struct Field {
   std::array<ScreenPlace, 2> places{};
   unsigned flags = 0;
 
-  FieldKind kind() const;
   bool isDotField() const { return member.index() >= 4; }
+  bool isPair() const { return member.index() >= 6; }
   bool isPatternField() const { return member.index() < 2; }
   bool has(FieldFlag flag) const { return (flags & flag) != 0; }
 };

@@ -16,10 +16,6 @@ void printValue(Screen& screen, const ScreenField& field) {
   }
 }
 
-bool isPair(const Field& field) {
-  return field.kind() == FieldKind::IntegerPair || field.kind() == FieldKind::RealPair;
-}
-
 }  // namespace
 
 std::vector<ScreenField> screenFields(ParameterSet& params, TailorScreen screen, int d) {
@@ -27,7 +23,7 @@ std::vector<ScreenField> screenFields(ParameterSet& params, TailorScreen screen,
   for (const Field& field : parameterTable()) {
     for (const ScreenPlace& place : field.places) {
       if ((place.screens & screen) == 0) continue;
-      if (!isPair(field)) {
+      if (!field.isPair()) {
         fields.push_back({&field, place, fieldRef(field, params, d)});
         continue;
       }

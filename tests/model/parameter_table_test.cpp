@@ -15,11 +15,10 @@ namespace {
 std::vector<FieldRef> everyNumber(ParameterSet& p) {
   std::vector<FieldRef> numbers;
   for (const Field& field : parameterTable()) {
-    const bool pair = field.kind() == FieldKind::IntegerPair || field.kind() == FieldKind::RealPair;
     for (const int d : {1, 2}) {
       if (d == 2 && !field.isDotField()) break;
       numbers.push_back(fieldRef(field, p, d, Component::X));
-      if (pair) numbers.push_back(fieldRef(field, p, d, Component::Y));
+      if (field.isPair()) numbers.push_back(fieldRef(field, p, d, Component::Y));
     }
   }
   return numbers;
