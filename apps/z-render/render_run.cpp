@@ -2,11 +2,12 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <fstream>
+#include <optional>
 #include <span>
-#include <sstream>
 #include <utility>
 
+#include "display/text_excerpt.h"
+#include "files/bounded_read.h"
 #include "files/picture_file.h"
 #include "model/program.h"
 #include "platform/headless/headless_host.h"
@@ -15,26 +16,25 @@
 #include "platform/headless/text_screen_dump.h"
 #include "shell/run.h"
 #include "z-render/output_writer.h"
+#include "z-render/run_gif.h"
 #include "z-render/state_json.h"
 
 namespace z::headless {
 namespace {
 
 std::vector<ScriptedKey> loadKeyScript(const std::filesystem::path& file) {
-  const auto unreadable = [&] { return UsageError("cannot read the key file " + file.string()); };
-  std::error_code error;
-  if (std::filesystem::is_directory(file, error)) throw unreadable();
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw unreadable();
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) throw unreadable();
+  const files::BoundedRead read = files::readBoundedFile(file, kKeyScriptMaxBytes, "the key file");
+  if (!read.error.empty()) throw UsageError(read.error);
   try {
-    return parseKeyScript(text.str());
+    return parseKeyScript({reinterpret_cast<const char*>(read.bytes.data()), read.bytes.size()});
   } catch (const KeyScriptError& e) {
-    throw UsageError("key file " + file.string() + ", " + e.what());
+    throw UsageError("key file " + textExcerpt(file.native(), kNameExcerptLength) + ", " +
+                     e.what());
   }
 }
+
+// A saved parameter set is under 1 KiB; anything near this bound is no parameter file.
+constexpr std::size_t kMaxParameterFileSize = std::size_t{1024} * 1024;
 
 // The picture went with a switch to text mode: the graphics outputs then show an empty screen.
 VideoBuffer finalVideoBuffer(const Screen& screen) {
@@ -57,13 +57,17 @@ void printDigest(const VideoBuffer& video, const std::string& state, std::ostrea
   out << line;
 }
 
-int writeOutputs(const Program& program, const SoundLog& soundLog, const RunOptions& options,
-                 std::ostream& out, std::ostream& err) {
+int writeOutputs(const Program& program, const SoundLog& soundLog, std::optional<RunGif>& gif,
+                 const RunOptions& options, std::ostream& out, std::ostream& err) {
   const Screen& screen = program.display.screen;
   const VideoBuffer video = finalVideoBuffer(screen);
+  const pictures::ColorPicture picture = pictures::screenPicture(video, screen.pixelColors());
   OutputWriter writer(out, err);
   writer.write(options.picFile, files::buildPictureFile(video));
-  if (options.pngFile) writer.writePng(options.pngFile, rgbImage(video, screen.pixelColors()));
+  if (options.pngFile) {
+    writer.writePng(options.pngFile, pictures::scaledPicture(picture, options.pixelScale));
+  }
+  if (gif) writer.check(*options.gifFile, gif->finish(picture));
   writer.write(options.stateFile, stateJson(program));
   writer.write(options.soundLogFile, soundLog.text());
   writer.write(options.textFile, textScreenDump(screen));
@@ -76,15 +80,30 @@ int writeOutputs(const Program& program, const SoundLog& soundLog, const RunOpti
 int runRender(const RunOptions& options, std::ostream& out, std::ostream& err) {
   std::vector<ScriptedKey> script;
   if (options.keysFile) script = loadKeyScript(*options.keysFile);
+  std::optional<std::vector<std::uint8_t>> parameterFile;
+  if (options.prmFile) {
+    files::BoundedRead read =
+        files::readBoundedFile(*options.prmFile, kMaxParameterFileSize, "the parameter file");
+    if (!read.error.empty()) {
+      err << "z-render: " << read.error << "\n";
+      return kExitFileFailed;
+    }
+    parameterFile = std::move(read.bytes);
+  }
   HeadlessHost host(std::move(script),
                     SimulatedClock(options.startSecondOfDay, options.stepsPerSecond),
                     options.steps);
   Program program(host, options.drives);
   SoundLog soundLog;
   if (options.soundLogFile) program.display.sound.setListener(&soundLog);
+  std::optional<RunGif> gif;
+  if (options.gifFile) {
+    gif.emplace(options, program.display.screen, out);
+    host.observeSteps([&gif](std::int64_t completed) { gif->stepsCompleted(completed); });
+  }
   // Every way the run ends (the script's end, "e", Ctrl-Break) leads to the outputs.
-  runUntilEnd(program, {.seed = options.seed});
-  return writeOutputs(program, soundLog, options, out, err);
+  runUntilEnd(program, {.seed = options.seed, .parameterFile = std::move(parameterFile)});
+  return writeOutputs(program, soundLog, gif, options, out, err);
 }
 
 }  // namespace z::headless

@@ -1,9 +1,11 @@
 #include "shell/startup.h"
 
 #include "display/program_end.h"
+#include "files/files.h"
 #include "model/parameter_table.h"
 #include "model/program.h"
 #include "screens/screens.h"
+#include "shell/commands.h"
 #include "shell/main_loop.h"
 #include "shell/palette.h"
 
@@ -61,6 +63,7 @@ void offerToContinueWithoutDisplay(Program& program) {
 void startUp(Program& program, const StartupOptions& options) {
   // The error trap is in place from the program's construction on.
   setFirstStartValues(program);
+  if (options.autoRun) program.run.autoRun = 1;
   const bool interactive = !options.seed.has_value();
   program.run.seed = interactive ? seedFromClock(program) : *options.seed;
   program.editor.cursorRow = 1;
@@ -83,6 +86,10 @@ void startUp(Program& program, const StartupOptions& options) {
   setStartValues(program.params, StartGroup::Second);
   program.display.random.seedRandom(program.run.seed);
   startNewPattern(program);
+  if (options.parameterFile) {
+    restoreParametersFrom(program, *options.parameterFile);
+    settleRestoredParameters(program);
+  }
 }
 
 }  // namespace z
