@@ -5,11 +5,12 @@
 #include <functional>
 
 #include "display/host.h"
+#include "platform/cli/desktop_command_line.h"
 
 namespace z::sdl {
 
 using ProgramBody = std::function<int(Host& host)>;
 
-int runProgram(const ProgramBody& body);
+int runProgram(const cli::DesktopOptions& options, const ProgramBody& body);
 
 }  // namespace z::sdl

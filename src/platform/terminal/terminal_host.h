@@ -17,6 +17,8 @@ namespace z::terminal {
 
 class TerminalHost final : public sdl::DesktopHost {
  public:
+  explicit TerminalHost(const cli::DesktopOptions& options) : DesktopHost(options) {}
+
   std::string pollKey() override;
   std::string pollKeyWaiting() override;
   void present(const Screen& screen) override;
