@@ -63,10 +63,10 @@ TEST_F(StartupTest, GivenSeedSkipsDisplayCheckAndTitle) {
 
 TEST_F(StartupTest, AutoRunCanStartOnWithoutItsCue) {
   startUp(program, {.seed = i16{7}, .autoRun = true});
-  EXPECT_EQ(program.params.autoRun, 1);
+  EXPECT_EQ(program.run.autoRun, 1);
   EXPECT_TRUE(host.sounds.empty());
   startUp(program, {.seed = i16{7}});
-  EXPECT_EQ(program.params.autoRun, 0);
+  EXPECT_EQ(program.run.autoRun, 0);
 }
 
 TEST_F(StartupTest, NoDisplayMessageActsOnlyOnEnterAndSpace) {
