@@ -31,20 +31,22 @@ int runInWindow(SdlWindowHost& host, const ProgramBody& body) {
   return status;
 }
 
-int runOnTerminal(const ProgramBody& body) {
-  terminal::TerminalHost host;
+int runOnTerminal(const ProgramBody& body, terminal::TerminalStart start) {
+  terminal::TerminalHost host(start);
   return body(host);
 }
 
 }  // namespace
 
-int runProgram(const ProgramBody& body) {
+int runProgram(const ProgramBody& body, std::optional<terminal::PictureChoice> onTerminal) {
   int status = 1;
   try {
-    if (std::unique_ptr<SdlWindowHost> host = SdlWindowHost::open()) {
+    if (onTerminal) {
+      status = runOnTerminal(body, {.requested = true, .picture = *onTerminal});
+    } else if (std::unique_ptr<SdlWindowHost> host = SdlWindowHost::open()) {
       status = runInWindow(*host, body);
     } else {
-      status = runOnTerminal(body);
+      status = runOnTerminal(body, {});
     }
   } catch (const std::exception& e) {
     std::cerr << "z: " << e.what() << '\n';

@@ -1,8 +1,8 @@
 #include "platform/terminal/terminal_host.h"
 
+#include <cstdlib>
+
 #include "display/program_end.h"
-#include "platform/sdl/screen_snapshot.h"
-#include "platform/terminal/terminal_painter.h"
 
 namespace z::terminal {
 namespace {
@@ -12,8 +12,16 @@ constexpr std::chrono::milliseconds kKeyWait{15};
 // The bytes of one escape sequence arrive together; an ESC that stays alone this long was
 // the ESC key.
 constexpr std::chrono::milliseconds kEscapeSequenceGap{50};
+// At most 30 pictures a second: more than the eye follows, and little for a remote terminal.
+constexpr std::chrono::microseconds kShortestFrame{33'334};
 
 }  // namespace
+
+TerminalHost::TerminalHost(TerminalStart start)
+    : requested_(start.requested),
+      screen_(chooseAbilities(start.picture, sequences_, std::getenv("COLORTERM")),
+              sequences_.info()),
+      size_(session_.size()) {}
 
 std::string TerminalHost::pollKey() { return poll(std::chrono::milliseconds{0}); }
 
@@ -43,16 +51,16 @@ std::string TerminalHost::poll(std::chrono::milliseconds wait) {
 }
 
 void TerminalHost::present(const Screen& screen) {
-  if (shownRevision_ == screen.revision()) return;
+  if (session_.takeResize()) sizeChanged_ = true;
+  if (!sizeChanged_ && shownRevision_ == screen.revision()) return;
+  const Clock::time_point now = Clock::now();
+  if (shownRevision_ && now - lastDrawn_ < kShortestFrame) return;
+  if (sizeChanged_) size_ = session_.size();
+  sizeChanged_ = false;
+  captureSnapshot(screen, snapshot_);
+  session_.write(screen_.update(snapshot_, size_));
   shownRevision_ = screen.revision();
-  if (screen.mode() == kGraphicsMode) {
-    if (shownMode_ != kGraphicsMode) session_.write(paintGraphicsNote());
-  } else {
-    sdl::ScreenSnapshot snapshot;
-    sdl::captureSnapshot(screen, snapshot);
-    session_.write(paintTextScreen(snapshot));
-  }
-  shownMode_ = screen.mode();
+  lastDrawn_ = now;
 }
 
 }  // namespace z::terminal

@@ -1,8 +1,10 @@
 #pragma once
-// The host without a window: the program runs on the terminal it was started from. The text
-// screen is drawn there in its colours, keys are read from it as they are pressed, and the
-// graphics screen stays invisible. Tones still sound when there is an audio device. When the
-// terminal's input ends, the next poll ends the program, as closing the window does.
+// The host on a text terminal, when no window can be opened or when the user asks for it:
+// the program runs on the terminal it was started from. The screen is drawn there (text as
+// characters in their colours, the graphics screen through libchafa) at most 30 times a
+// second and only when it changed; keys are read from it as they are pressed; tones still
+// sound when there is an audio device. When the terminal's input ends, the next poll ends
+// the program, as closing the window does.
 #include <chrono>
 #include <cstdint>
 #include <deque>
@@ -10,28 +12,48 @@
 #include <string>
 
 #include "platform/sdl/desktop_host.h"
+#include "platform/sdl/screen_snapshot.h"
+#include "platform/terminal/terminal_abilities.h"
 #include "platform/terminal/terminal_key_decoder.h"
+#include "platform/terminal/terminal_screen.h"
 #include "platform/terminal/terminal_session.h"
 
 namespace z::terminal {
 
+struct TerminalStart {
+  // Asked for by the user: the graphics screen counts as present, so the no-display message
+  // is not shown.
+  bool requested = false;
+  PictureChoice picture = PictureChoice::Auto;
+};
+
 class TerminalHost final : public sdl::DesktopHost {
  public:
+  explicit TerminalHost(TerminalStart start);
+
   std::string pollKey() override;
   std::string pollKeyWaiting() override;
   void present(const Screen& screen) override;
-  bool probeColorDisplay() override { return false; }
+  bool probeColorDisplay() override { return requested_; }
 
  private:
+  using Clock = std::chrono::steady_clock;
   std::string poll(std::chrono::milliseconds wait);
 
+  bool requested_;
   TerminalSession session_;
+  TerminalSequences sequences_;
+  TerminalScreen screen_;
   TerminalKeyDecoder decoder_;
   std::deque<std::string> keys_;
-  std::chrono::steady_clock::time_point lastInput_{};
+  Clock::time_point lastInput_{};
   bool inputEnded_ = false;
+
+  TerminalSize size_;
+  bool sizeChanged_ = false;
   std::optional<std::uint64_t> shownRevision_;
-  int shownMode_ = -1;
+  Clock::time_point lastDrawn_{};
+  sdl::ScreenSnapshot snapshot_;
 };
 
 }  // namespace z::terminal
