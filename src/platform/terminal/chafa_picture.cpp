@@ -21,11 +21,13 @@ int distanceSquared(std::uint32_t a, std::uint32_t b) {
   return sum;
 }
 
-// The colour on show (of the four the pixel values stand for) nearest to chafa's choice.
-std::uint8_t nearestShownColor(int rgb, const std::array<int, 4>& shown) {
+// The colour on show (of the four the pixel values stand for) nearest to chafa's choice,
+// other than `apart` (-1: any).
+std::uint8_t nearestShownColor(int rgb, const std::array<int, 4>& shown, int apart = -1) {
   std::uint8_t best = static_cast<std::uint8_t>(shown[0]);
   int bestDistance = std::numeric_limits<int>::max();
   for (const int color : shown) {
+    if (color == apart) continue;
     const int d = distanceSquared(static_cast<std::uint32_t>(rgb),
                                   kColorRgb[static_cast<std::size_t>(color)]);
     if (d < bestDistance) {
@@ -103,13 +105,21 @@ void ChafaPicture::paintCells(const sdl::ScreenSnapshot& snapshot, CellRect plac
       gint foreground = 0;
       gint background = 0;
       chafa_canvas_get_colors_at(canvas_, column, row, &foreground, &background);
-      TerminalCell cell{static_cast<char32_t>(chafa_canvas_get_char_at(canvas_, column, row)),
-                        nearestShownColor(foreground, snapshot.pixelColors),
-                        nearestShownColor(background, snapshot.pixelColors)};
-      // One colour in the whole cell is a blank of that colour, however chafa wrote it.
-      if (cell.symbol == kFullBlock) cell.background = cell.foreground;
-      if (cell.symbol == kFullBlock || cell.foreground == cell.background) cell.symbol = U' ';
-      grid.at(place.left + column, place.top + row) = cell;
+      const auto symbol = static_cast<char32_t>(chafa_canvas_get_char_at(canvas_, column, row));
+      TerminalCell& cell = grid.at(place.left + column, place.top + row);
+      if (symbol == U' ' || symbol == kFullBlock || foreground == background) {
+        // One colour in the whole cell: a blank of that colour, however chafa wrote it.
+        cell = {U' ', 0,
+                nearestShownColor(symbol == kFullBlock ? foreground : background,
+                                  snapshot.pixelColors)};
+        continue;
+      }
+      // A line thinner than the cell comes out of the scaling blended with what is around
+      // it; it keeps the colour on show nearest to the blend that is not the background's,
+      // so that thin lines never vanish into it.
+      cell.symbol = symbol;
+      cell.background = nearestShownColor(background, snapshot.pixelColors);
+      cell.foreground = nearestShownColor(foreground, snapshot.pixelColors, cell.background);
     }
   }
 }
