@@ -1,6 +1,6 @@
 # Thin wrapper over the CMake presets. `make run` builds and starts z; `make test` builds
 # and runs every test. Both install missing Debian packages first.
-.PHONY: all deps build run test sanitize bench fuzz format tidy clean
+.PHONY: all deps build run test sanitize bench fuzz format tidy install deb clean
 
 all: build
 
@@ -27,6 +27,15 @@ bench: build
 
 fuzz: deps
 	bash scripts/run-fuzzers.sh
+
+# make install PREFIX=/usr/local (the default), honouring DESTDIR for staged installs.
+PREFIX ?= /usr/local
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install build/default --prefix "$(PREFIX)"
+
+# The Debian package, built from a clean copy of the sources into build/deb.
+deb: deps
+	bash scripts/build-deb.sh build/deb
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')

@@ -14,12 +14,10 @@
 #include <filesystem>
 #include <vector>
 
-#include "display/program_end.h"
 #include "display/video_layout.h"
+#include "model/program.h"
 #include "platform/headless/headless_host.h"
-#include "shell/main_loop.h"
-#include "shell/program.h"
-#include "shell/startup.h"
+#include "shell/run.h"
 
 namespace {
 
@@ -35,11 +33,7 @@ void runSeed(z::i16 seed, std::vector<z::PixelWrite>* trace) {
       {}, z::headless::SimulatedClock(12 * 3600, z::headless::StepRate{1000, 0}), kStepsPerSeed);
   z::Program program(host, std::filesystem::temp_directory_path());
   program.display.screen.setPixelTrace(trace);
-  try {
-    z::startUp(program, {.seed = seed});
-    z::runMainLoop(program);
-  } catch (const z::ProgramEnd&) {
-  }
+  z::runUntilEnd(program, {.seed = seed});
   benchmark::DoNotOptimize(program.display.screen.videoBuffer().data());
 }
 

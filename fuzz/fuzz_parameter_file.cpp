@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "files/file_commands.h"
-#include "files/memory_input_file.h"
-#include "shell/program.h"
+#include "model/program.h"
+#include "support/memory_input_file.h"
 #include "support/test_host.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string_view>
 
-#include "screens/parse_number.h"
+#include "display/parse_number.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);

@@ -10,11 +10,9 @@
 #include <vector>
 
 #include "display/keyboard.h"
-#include "display/program_end.h"
+#include "model/program.h"
 #include "platform/headless/headless_host.h"
-#include "shell/main_loop.h"
-#include "shell/program.h"
-#include "shell/startup.h"
+#include "shell/run.h"
 
 namespace {
 
@@ -57,10 +55,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       std::move(script), z::headless::SimulatedClock(12 * 3600, z::headless::StepRate{50, 0}),
       kSteps);
   z::Program program(host, scratchDrives());
-  try {
-    z::startUp(program, {.seed = static_cast<z::i16>(size)});
-    z::runMainLoop(program);
-  } catch (const z::ProgramEnd&) {
-  }
+  z::runUntilEnd(program, {.seed = static_cast<z::i16>(size)});
   return 0;
 }

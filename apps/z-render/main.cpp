@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/headless/render_main.h"
+#include "z-render/render_main.h"
 
 int main(int argc, char** argv) {
   try {

@@ -5,11 +5,9 @@
 #include <optional>
 #include <string_view>
 
-#include "display/program_end.h"
+#include "model/program.h"
 #include "platform/sdl/run_program.h"
-#include "shell/main_loop.h"
-#include "shell/program.h"
-#include "shell/startup.h"
+#include "shell/run.h"
 
 namespace {
 
@@ -39,12 +37,8 @@ int main(int argc, char** argv) {
   return z::sdl::runProgram(
       [](z::Host& host) {
         z::Program program(host, std::filesystem::current_path());
-        try {
-          z::startUp(program, {});
-          z::runMainLoop(program);
-        } catch (const z::ProgramEnd&) {
-          return 0;
-        }
+        z::runUntilEnd(program, {});
+        return 0;
       },
       onTerminal);
 }

@@ -1,6 +1,6 @@
 #include "engine/color_triple.h"
 
-#include "shell/parameter_set.h"
+#include "model/parameter_set.h"
 
 namespace z {
 namespace {

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "engine/color_triple.h"
-#include "shell/program.h"
+#include "model/program.h"
 
 namespace z {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "engine/color_triple.h"
 #include "engine/point_distance.h"
-#include "shell/program.h"
+#include "model/program.h"
 
 namespace z {
 namespace {

@@ -3,7 +3,7 @@
 #include "engine/error_locations.h"
 #include "engine/movers.h"
 #include "engine/parametric_placement.h"
-#include "shell/program.h"
+#include "model/program.h"
 
 namespace z {
 namespace {

@@ -1,7 +1,7 @@
 #include "engine/parametric_placement.h"
 
 #include "engine/engine.h"
-#include "shell/program.h"
+#include "model/program.h"
 
 namespace z {
 namespace {

@@ -1,5 +1,5 @@
 #include "engine/movers.h"
-#include "shell/program.h"
+#include "model/program.h"
 
 namespace z {
 

@@ -5,7 +5,7 @@
 #include "engine/engine.h"
 #include "engine/generation_figures.h"
 #include "engine/working_set.h"
-#include "shell/program.h"
+#include "model/program.h"
 
 namespace z {
 namespace {

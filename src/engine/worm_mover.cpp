@@ -2,7 +2,7 @@
 
 #include "engine/movers.h"
 #include "engine/worm_turns.h"
-#include "shell/program.h"
+#include "model/program.h"
 
 namespace z {
 namespace {

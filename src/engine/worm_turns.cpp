@@ -4,7 +4,7 @@
 
 #include "engine/error_locations.h"
 #include "engine/selector.h"
-#include "shell/program.h"
+#include "model/program.h"
 
 namespace z {
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "shell/parameter_set.h"
+#include "model/parameter_set.h"
 
 namespace z::files {
 namespace {

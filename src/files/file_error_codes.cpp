@@ -3,11 +3,14 @@
 #include <cerrno>
 
 #include "display/error_sink.h"
+#include "files/file_system.h"
 
 namespace z::files {
 
 i16 fileErrorCode(std::error_code error, FileAccess access) {
   const bool reading = access == FileAccess::Reading;
+  // Something that is not a plain file under the name: refused like a folder.
+  if (isNotAPlainFileError(error)) return reading ? kFileNotFound : kDiskMediaError;
   switch (error.value()) {
     case ENOENT:
       // Reading: no such file. Writing: the storage of the drive itself is missing.

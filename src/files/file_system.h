@@ -36,12 +36,19 @@ class FileSystem {
                                                     std::error_code& error) = 0;
   // Creates the folder when it is missing; its parent must exist.
   virtual std::error_code makeFolder(const std::filesystem::path& folder) = 0;
-  // Starts a file that will replace the one at path (if any) on commit.
+  // Starts a file that will replace the one at path (if any) on commit. Only a plain file
+  // is ever replaced (through a symbolic link, the file it leads to); a folder, a device or
+  // a FIFO under the name is refused and stays as it is.
   virtual std::unique_ptr<OutputFile> createReplacing(const std::filesystem::path& path,
                                                       std::error_code& error) = 0;
 };
 
 // The host's own file system.
 FileSystem& hostFileSystem();
+
+// The refusal of a name that holds something other than a plain file (a device, a FIFO, a
+// link leading nowhere), which a replacement would destroy.
+std::error_code notAPlainFileError();
+bool isNotAPlainFileError(std::error_code error);
 
 }  // namespace z::files

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -99,7 +100,7 @@ int createTemporaryBeside(const std::filesystem::path& target, std::filesystem::
   const std::string stem = "." + target.filename().string() + "." + std::to_string(::getpid());
   for (int attempt = 0; attempt < kAttempts; ++attempt) {
     temporary = target.parent_path() / (stem + "." + std::to_string(attempt) + ".tmp");
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0 || errno != EEXIST) return fd;
   }
   errno = EEXIST;
@@ -138,19 +139,43 @@ class HostFileSystem final : public FileSystem {
 
   std::unique_ptr<OutputFile> createReplacing(const std::filesystem::path& path,
                                               std::error_code& error) override {
-    struct stat info {};
-    if (::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
-      // A folder under the name would only make the final rename fail.
-      error = std::make_error_code(std::errc::is_a_directory);
-      return nullptr;
-    }
+    std::filesystem::path target = path;
+    std::optional<mode_t> keptMode;
+    if (error = plainFileTarget(target, keptMode); error) return nullptr;
     std::filesystem::path temporary;
-    const int fd = createTemporaryBeside(path, temporary);
+    const int fd = createTemporaryBeside(target, temporary);
     if (fd < 0) {
       error = lastError();
       return nullptr;
     }
-    return std::make_unique<HostOutputFile>(fd, std::move(temporary), path);
+    auto file = std::make_unique<HostOutputFile>(fd, std::move(temporary), target);
+    // A replaced file keeps its permissions; a new one gets the usual ones under the umask.
+    if (keptMode && ::fchmod(fd, *keptMode) != 0) {
+      error = lastError();
+      return nullptr;
+    }
+    return file;
+  }
+
+ private:
+  // Checks what the name holds now: nothing, or a plain file (whose permissions are kept).
+  // Through a symbolic link the file it leads to is the one replaced, so the link stays.
+  static std::error_code plainFileTarget(std::filesystem::path& target,
+                                         std::optional<mode_t>& keptMode) {
+    struct stat info {};
+    if (::lstat(target.c_str(), &info) != 0) {
+      return errno == ENOENT ? std::error_code{} : lastError();
+    }
+    if (S_ISLNK(info.st_mode)) {
+      std::error_code resolved;
+      target = std::filesystem::canonical(target, resolved);
+      if (resolved || ::stat(target.c_str(), &info) != 0) return notAPlainFileError();
+    }
+    // A folder keeps its own error, as the saves always reported it.
+    if (S_ISDIR(info.st_mode)) return std::make_error_code(std::errc::is_a_directory);
+    if (!S_ISREG(info.st_mode)) return notAPlainFileError();
+    keptMode = info.st_mode & 07777;
+    return {};
   }
 };
 

@@ -4,9 +4,9 @@
 #include <type_traits>
 #include <variant>
 
+#include "display/parse_number.h"
 #include "files/file_error_codes.h"
 #include "files/file_error_locations.h"
-#include "screens/parse_number.h"
 
 namespace z::files {
 namespace {

@@ -5,9 +5,7 @@
 #include "files/file_commands.h"
 #include "files/file_error_locations.h"
 #include "files/parameter_reader.h"
-#include "shell/main_loop.h"
-#include "shell/parameter_set_ops.h"
-#include "shell/program.h"
+#include "model/program.h"
 
 namespace z::files {
 
@@ -25,11 +23,6 @@ void restoreParameters(Program& program, FileSystem& fileSystem) {
     readParameterLine(params, discardedHeader, reader ? &*reader : nullptr, line,
                       program.errorTrap);
   }
-  reader.reset();
-  file.reset();  // the close
-  clearGenerations(program);
-  fitDrawingArea(program);
-  program.display.screen.clearScreen();
 }
 
 }  // namespace z::files

@@ -6,7 +6,7 @@
 #include "files/file_error_locations.h"
 #include "files/parameter_lines.h"
 #include "files/record_writer.h"
-#include "shell/program.h"
+#include "model/program.h"
 
 namespace z::files {
 namespace {

@@ -2,7 +2,7 @@
 #include "files/file_commands.h"
 #include "files/file_error_locations.h"
 #include "files/picture_file.h"
-#include "shell/program.h"
+#include "model/program.h"
 
 namespace z::files {
 namespace {

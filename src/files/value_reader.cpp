@@ -1,7 +1,7 @@
 #include "files/value_reader.h"
 
+#include "display/parse_number.h"
 #include "files/record_format.h"
-#include "screens/parse_number.h"
 
 namespace z::files {
 namespace {

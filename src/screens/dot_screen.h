@@ -2,8 +2,8 @@
 // The parameters screen of one dot: its type and the parameters of that type's mover.
 #include <optional>
 
+#include "model/parameter_set.h"
 #include "screens/tailor_fields.h"
-#include "shell/parameter_set.h"
 
 namespace z {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "screens/parse_number.h"
+#include "display/parse_number.h"
 
 namespace z {
 

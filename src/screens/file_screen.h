@@ -3,8 +3,8 @@
 // last error.
 #include <vector>
 
+#include "model/parameter_set.h"
 #include "screens/tailor_fields.h"
-#include "shell/parameter_set.h"
 
 namespace z {
 

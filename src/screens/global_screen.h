@@ -2,8 +2,8 @@
 // The global parameters screen: sixteen settings in two columns.
 #include <vector>
 
+#include "model/parameter_set.h"
 #include "screens/tailor_fields.h"
-#include "shell/parameter_set.h"
 
 namespace z {
 

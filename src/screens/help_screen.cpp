@@ -1,6 +1,5 @@
+#include "model/program.h"
 #include "screens/screens.h"
-#include "shell/palette.h"
-#include "shell/program.h"
 
 namespace z {
 
@@ -55,9 +54,6 @@ void showHelpScreen(Program& program) {
   screen.printText("Strike any key to continue", false);
 
   program.display.keyboard.waitForKey();
-  screen.setScreenMode(kGraphicsMode);
-  applyPalette(program);
-  screen.clearScreen();
 }
 
 }  // namespace z

@@ -3,12 +3,10 @@
 #include <array>
 #include <string>
 
+#include "model/program.h"
 #include "screens/screens.h"
 #include "screens/tailor_screens.h"
 #include "screens/value_entry.h"
-#include "shell/main_loop.h"
-#include "shell/palette.h"
-#include "shell/program.h"
 
 namespace z {
 
@@ -95,10 +93,6 @@ void runParameterEditor(Program& program) {
     // Global, dot 1, dot 2, file screen, and round again.
     editor.editorScreen = (editor.editorScreen + 2) % 4 - 1;
   }
-  screen.setScreenMode(kGraphicsMode);
-  applyPalette(program);
-  screen.clearScreen();
-  clearGenerations(program);
 }
 
 }  // namespace z

@@ -4,11 +4,14 @@ namespace z {
 
 struct Program;
 
-// "t": the tailor screens; returns in graphics mode, palette applied, screen and ring cleared.
+// The caller goes back to the graphics screen after each of them.
+
+// "t": the tailor screens, until ESC; returns in text mode.
 void runParameterEditor(Program& program);
-// Start-up's title screen; raises seed at every keyboard poll.
-void showTitleScreen(Program& program);
-// "h": the help screen; returns in graphics mode, palette applied, screen cleared.
+// Start-up's title screen; raises seed at every keyboard poll. True when the key struck
+// asks for the help screen.
+[[nodiscard]] bool showTitleScreen(Program& program);
+// "h": the help screen, until a key is struck; returns in text mode.
 void showHelpScreen(Program& program);
 
 }  // namespace z

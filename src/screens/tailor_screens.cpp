@@ -1,9 +1,9 @@
 #include "screens/tailor_screens.h"
 
+#include "model/program.h"
 #include "screens/dot_screen.h"
 #include "screens/file_screen.h"
 #include "screens/global_screen.h"
-#include "shell/program.h"
 
 namespace z {
 

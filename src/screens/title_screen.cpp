@@ -1,6 +1,6 @@
 #include "display/numeric.h"
+#include "model/program.h"
 #include "screens/screens.h"
-#include "shell/program.h"
 
 namespace z {
 
@@ -14,7 +14,7 @@ void printAt(Screen& screen, int row, int column, int color, const char* text, b
 
 }  // namespace
 
-void showTitleScreen(Program& program) {
+bool showTitleScreen(Program& program) {
   Screen& screen = program.display.screen;
   screen.setScreenMode(kTextMode);
   screen.clearScreen();
@@ -32,8 +32,7 @@ void showTitleScreen(Program& program) {
     key = program.display.keyboard.readKeyWaiting();
     program.params.seed = wrappingAdd(program.params.seed, 1);
   } while (key.empty());
-  if (key == "h") showHelpScreen(program);
-  screen.clearScreen();
+  return key == "h";
 }
 
 }  // namespace z

@@ -3,14 +3,13 @@
 #include <string>
 
 #include "display/line_entry.h"
+#include "display/parse_number.h"
+#include "model/program.h"
+#include "model/state_operations.h"
 #include "screens/editor_error_locations.h"
 #include "screens/entry_item.h"
 #include "screens/parameter_editor.h"
-#include "screens/parse_number.h"
 #include "screens/tailor_screens.h"
-#include "shell/main_loop.h"
-#include "shell/parameter_set_ops.h"
-#include "shell/program.h"
 
 namespace z {
 

@@ -2,11 +2,10 @@
 
 #include "display/program_end.h"
 #include "files/files.h"
+#include "model/program.h"
+#include "model/state_operations.h"
 #include "screens/screens.h"
-#include "shell/main_loop.h"
 #include "shell/palette.h"
-#include "shell/parameter_set_ops.h"
-#include "shell/program.h"
 
 namespace z {
 
@@ -56,9 +55,14 @@ void runCommand(Program& program, const std::string& key) {
       break;
     case 't':
       runParameterEditor(program);
+      returnToGraphicsMode(program);
+      clearGenerations(program);
       break;
     case 'r':
       restoreParameters(program);
+      clearGenerations(program);
+      fitDrawingArea(program);
+      program.display.screen.clearScreen();
       break;
     case 'S':
       savePicture(program);
@@ -68,6 +72,7 @@ void runCommand(Program& program, const std::string& key) {
       break;
     case 'h':
       showHelpScreen(program);
+      returnToGraphicsMode(program);
       break;
     case 'l':
       swapLastPattern(program);

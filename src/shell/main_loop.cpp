@@ -4,10 +4,10 @@
 #include <utility>
 
 #include "engine/engine.h"
+#include "model/program.h"
+#include "model/state_operations.h"
 #include "shell/commands.h"
 #include "shell/palette.h"
-#include "shell/parameter_set_ops.h"
-#include "shell/program.h"
 #include "shell/randomizer.h"
 
 namespace z {
@@ -17,7 +17,9 @@ namespace {
 constexpr std::int16_t kLocationTransferBranch = 201;
 
 // The middle of the area, halves away from zero.
-i16 areaMiddle(i16 areaMax) { return *roundToInt16(static_cast<float>(areaMax) * 0.5f); }
+i16 areaMiddle(i16 areaMax) {
+  return *roundToInt16(static_cast<double>(static_cast<float>(areaMax) * 0.5f));
+}
 
 // Dot 2 alone moves; dot 1's previous point carries the first point of the record overwritten.
 void feedFromDotTwo(Program& program, GenerationRecord& record) {
@@ -116,10 +118,6 @@ bool boredomStrikes(Program& program) {
 }
 
 }  // namespace
-
-void clearGenerations(Program& program) {
-  for (GenerationRecord& record : program.ring.slots) record.mode = -1;
-}
 
 void startNewPattern(Program& program) {
   ParameterSet& p = program.params;

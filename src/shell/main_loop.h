@@ -9,7 +9,5 @@ void startNewPattern(Program& program);
 bool generationStep(Program& program);
 // Runs patterns until the program ends (ProgramEnd is thrown).
 [[noreturn]] void runMainLoop(Program& program);
-// Marks every ring slot empty; colours and points stay.
-void clearGenerations(Program& program);
 
 }  // namespace z

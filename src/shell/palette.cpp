@@ -1,6 +1,6 @@
 #include "shell/palette.h"
 
-#include "shell/program.h"
+#include "model/program.h"
 
 namespace z {
 
@@ -23,6 +23,13 @@ void applyPalette(Program& program) {
     if (p.thirdPaletteActive == 1) screen.setModeControl(kModeControlStandard);
     p.thirdPaletteActive = 0;
   }
+}
+
+void returnToGraphicsMode(Program& program) {
+  Screen& screen = program.display.screen;
+  screen.setScreenMode(kGraphicsMode);
+  applyPalette(program);
+  screen.clearScreen();
 }
 
 }  // namespace z

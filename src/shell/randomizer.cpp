@@ -1,7 +1,7 @@
 #include "shell/randomizer.h"
 
-#include "shell/parameter_set_ops.h"
-#include "shell/program.h"
+#include "model/program.h"
+#include "model/state_operations.h"
 
 namespace z {
 

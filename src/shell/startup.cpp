@@ -1,10 +1,10 @@
 #include "shell/startup.h"
 
 #include "display/program_end.h"
+#include "model/program.h"
 #include "screens/screens.h"
 #include "shell/main_loop.h"
 #include "shell/palette.h"
-#include "shell/program.h"
 
 namespace z {
 
@@ -87,7 +87,13 @@ void startUp(Program& program, const StartupOptions& options) {
   Screen& screen = program.display.screen;
   screen.setScreenMode(kTextMode);
   screen.setCursorShape(1, 6, 7);
-  if (interactive) showTitleScreen(program);
+  if (interactive) {
+    if (showTitleScreen(program)) {
+      showHelpScreen(program);
+      returnToGraphicsMode(program);
+    }
+    screen.clearScreen();
+  }
   screen.setScreenMode(kGraphicsMode);
   applyPalette(program);
   setSecondStartValues(program);

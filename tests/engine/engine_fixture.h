@@ -11,7 +11,7 @@
 #include "display/random.h"
 #include "display/screen.h"
 #include "engine/working_set.h"
-#include "shell/program.h"
+#include "model/program.h"
 #include "support/test_host.h"
 
 namespace z::test {

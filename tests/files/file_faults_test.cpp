@@ -1,7 +1,6 @@
 // Storage failures: injected through the file system seam, and on real file systems mounted
 // for the test (a full one and a read-only one) where the test may mount.
 #include <gtest/gtest.h>
-#include <sys/mount.h>
 
 #include <cerrno>
 
@@ -13,6 +12,7 @@
 #include "files/record_writer.h"
 #include "files_fixture.h"
 #include "sample_parameters.h"
+#include "support/mounted_tmpfs.h"
 
 namespace z::test {
 namespace {
@@ -223,28 +223,6 @@ TEST_F(FileFaultsTest, ReadFailuresAtTheOpen) {
   }
 }
 
-// A tmpfs mounted on a drive folder for one test; unmounted at the end.
-class MountedDrive {
- public:
-  MountedDrive(const std::filesystem::path& folder, const std::string& options) : folder_(folder) {
-    std::filesystem::create_directories(folder);
-    mounted_ = ::mount("tmpfs", folder.c_str(), "tmpfs", 0, options.c_str()) == 0;
-  }
-  MountedDrive(const MountedDrive&) = delete;
-  MountedDrive& operator=(const MountedDrive&) = delete;
-  ~MountedDrive() {
-    if (mounted_) ::umount2(folder_.c_str(), MNT_DETACH);
-  }
-  bool mounted() const { return mounted_; }
-  bool remountReadOnly() {
-    return ::mount(nullptr, folder_.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
-  }
-
- private:
-  std::filesystem::path folder_;
-  bool mounted_ = false;
-};
-
 class MountedDriveTest : public FilesTest {
  protected:
   MountedDriveTest() { fillSampleParameters(params()); }
@@ -252,7 +230,7 @@ class MountedDriveTest : public FilesTest {
 };
 
 TEST_F(MountedDriveTest, FullDiskKeepsThePreviousFilesAndLeavesNoTemporary) {
-  MountedDrive drive(root() / "A", "size=4k");
+  MountedTmpfs drive(root() / "A", "size=4k");
   if (!drive.mounted()) GTEST_SKIP() << "mounting a tmpfs is not permitted here";
   saveParameters(program());  // the parameter file takes the one block there is
   ASSERT_EQ(params().lastErrorCode, 0);
@@ -269,7 +247,7 @@ TEST_F(MountedDriveTest, FullDiskKeepsThePreviousFilesAndLeavesNoTemporary) {
 }
 
 TEST_F(MountedDriveTest, WriteProtectedDiskKeepsItsFilesAndCanStillBeRestoredFrom) {
-  MountedDrive drive(root() / "A", "size=64k");
+  MountedTmpfs drive(root() / "A", "size=64k");
   if (!drive.mounted()) GTEST_SKIP() << "mounting a tmpfs is not permitted here";
   saveParameters(program());
   ASSERT_EQ(params().lastErrorCode, 0);

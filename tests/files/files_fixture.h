@@ -16,7 +16,7 @@
 
 #include "display/error_sink.h"
 #include "files/file_system.h"
-#include "shell/program.h"
+#include "model/program.h"
 #include "support/recording_error_sink.h"
 #include "support/test_host.h"
 
@@ -106,6 +106,7 @@ class FilesTest : public ::testing::Test {
   const std::filesystem::path& root() const { return root_; }
   Program& program() { return program_; }
   ParameterSet& params() { return program_.params; }
+  TestHost& host() { return host_; }
 
  private:
   static std::filesystem::path makeRoot() {

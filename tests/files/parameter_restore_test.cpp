@@ -10,8 +10,8 @@
 #include "files/parameter_lines.h"
 #include "files/parameter_reader.h"
 #include "files_fixture.h"
-#include "memory_input_file.h"
 #include "sample_parameters.h"
+#include "support/memory_input_file.h"
 
 namespace z::test {
 namespace {
@@ -49,19 +49,12 @@ ParameterSet extremeParameters() {
 
 class ParameterRestoreTest : public FilesTest {
  protected:
-  ParameterRestoreTest() {
-    program().display.screen.setScreenMode(kGraphicsMode);
-    for (GenerationRecord& record : program().ring.slots) record.mode = 2;
-  }
+  ParameterRestoreTest() { program().display.screen.setScreenMode(kGraphicsMode); }
 
   void restoreText(const std::string& text, i16 file = 0) {
     writeText(root() / "A" / ("Z" + std::to_string(file) + ".PRM"), text);
     params().restoreFile = file;
     restoreParameters(program());
-  }
-  bool ringEmptied() {
-    return std::all_of(program().ring.slots.begin(), program().ring.slots.end(),
-                       [](const GenerationRecord& r) { return r.mode == -1; });
   }
   RaisedError lastError() { return {params().lastErrorCode, params().lastErrorLocation}; }
 };
@@ -247,8 +240,6 @@ TEST_F(ParameterRestoreTest, HeaderWithOtherNumbersIsAccepted) {
 TEST_F(ParameterRestoreTest, MissingFileOrDriveFolderChangesNoFieldButEndsTheRestore) {
   for (const i16 drive : {i16{0}, i16{1}}) {
     if (drive == 0) writeText(root() / "A" / "Z1.PRM", sampleText());
-    for (GenerationRecord& record : program().ring.slots) record.mode = 2;
-    program().display.screen.setPixel(5, 5, 3);
     params().restoreDisk = drive;
     params().restoreFile = 0;
     const auto before = fileFieldValues(params());
@@ -256,19 +247,7 @@ TEST_F(ParameterRestoreTest, MissingFileOrDriveFolderChangesNoFieldButEndsTheRes
     EXPECT_EQ(fileFieldValues(params()), before);
     EXPECT_EQ(params().restoreFile, 1);
     EXPECT_EQ(lastError(), (RaisedError{kBadFileNumber, files::restoreParametersLine(30)}));
-    EXPECT_TRUE(ringEmptied());
-    EXPECT_EQ(program().display.screen.pixel(5, 5), 0);
   }
-}
-
-TEST_F(ParameterRestoreTest, AfterReadingTheRingIsEmptiedTheAreaFittedAndTheScreenCleared) {
-  program().display.screen.setPixel(100, 100, 1);
-  restoreText(sampleTextWith({{7, "8"}, {8, "0"}}));  // eight copies, no eightfold bug
-  EXPECT_EQ(params().symmetries, 8);
-  EXPECT_EQ(params().areaMaxX, screenMaxY);
-  EXPECT_EQ(params().areaOffsetX, 60);
-  EXPECT_TRUE(ringEmptied());
-  EXPECT_EQ(program().display.screen.pixel(100, 100), 0);
 }
 
 TEST(DriveStorageOpen, MissingFileOrFolderIsFileNotFound) {

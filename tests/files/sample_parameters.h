@@ -4,7 +4,7 @@
 #include <map>
 #include <string>
 
-#include "shell/parameter_set.h"
+#include "model/parameter_set.h"
 
 namespace z::test {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "files_fixture.h"
-#include "memory_input_file.h"
+#include "support/memory_input_file.h"
 
 namespace z::test {
 namespace {

@@ -13,10 +13,9 @@
 #include "platform/sdl/cp437.h"
 #include "platform/sdl/screen_snapshot.h"
 #include "platform/terminal/terminal_screen.h"
-#include "shell/main_loop.h"
-#include "shell/program.h"
-#include "shell/startup.h"
-#include "support/terminal_replay.h"
+#include "model/program.h"
+#include "shell/run.h"
+#include "platform/terminal_replay.h"
 
 namespace z::terminal {
 namespace {
@@ -99,11 +98,7 @@ class TerminalMatchesRender : public test::RenderCli,
                                    headless::SimulatedClock(12 * 3600, {}), run.steps);
     WatchedHost host(machine, run.size, run.depth, 97);
     Program program(host, at("watched"));
-    try {
-      startUp(program, {.seed = static_cast<i16>(run.seed)});
-      runMainLoop(program);
-    } catch (const ProgramEnd&) {
-    }
+    runUntilEnd(program, {.seed = static_cast<i16>(run.seed)});
     host.show(program.display.screen);  // the last picture, as the next frame shows it
     if (bytesSent != nullptr) *bytesSent = host.bytesSent();
     return host.terminal();

@@ -7,7 +7,7 @@
 
 #include "display/video_layout.h"
 #include "platform/terminal/terminal_abilities.h"
-#include "support/terminal_replay.h"
+#include "platform/terminal_replay.h"
 
 namespace z::terminal {
 namespace {

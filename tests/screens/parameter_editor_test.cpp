@@ -121,18 +121,12 @@ TEST_F(ParameterEditorTest, OtherKeysChangeNothing) {
   EXPECT_EQ(program.editor.editorScreen, 0);
 }
 
-TEST_F(ParameterEditorTest, EscReturnsInGraphicsModeWithTheRingEmptied) {
-  params().backgroundColor = 9;
-  for (GenerationRecord& record : program.ring.slots) record.mode = 1;
+TEST_F(ParameterEditorTest, EscLeavesTheEditorWhichOpensAgainWhereItWasLeft) {
   program.editor.editorScreen = 2;
   program.editor.cursorRow = 7;
   program.editor.cursorColumn = 1;
   host.pushKeys({kEsc});
   runParameterEditor(program);
-  EXPECT_EQ(screen().mode(), kGraphicsMode);
-  EXPECT_EQ(screen().backgroundColor(), 9);
-  for (const GenerationRecord& record : program.ring.slots) EXPECT_EQ(record.mode, -1);
-  for (const std::uint8_t byte : screen().videoBuffer()) ASSERT_EQ(byte, 0);
 
   // The next opening shows the same screen with the mark at the same place.
   runEditorUntilKeysRunOut({});

@@ -13,8 +13,8 @@
 #include "display/keyboard.h"
 #include "display/program_end.h"
 #include "display/sound.h"
+#include "model/program.h"
 #include "screens/screens.h"
-#include "shell/program.h"
 #include "support/test_host.h"
 
 namespace z::test {

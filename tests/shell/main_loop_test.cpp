@@ -1,7 +1,7 @@
 #include "shell/main_loop.h"
 
+#include "model/state_operations.h"
 #include "program_fixture.h"
-#include "shell/parameter_set_ops.h"
 
 namespace z::test {
 namespace {

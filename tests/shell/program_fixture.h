@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "display/sound.h"
-#include "shell/program.h"
+#include "model/program.h"
 #include "support/test_host.h"
 
 namespace z::test {

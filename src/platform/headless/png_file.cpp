@@ -6,17 +6,24 @@
 
 namespace z::headless {
 
-bool writePng(const std::filesystem::path& file, const std::vector<std::uint8_t>& rgb, int width,
-              int height) {
+std::vector<std::uint8_t> encodePng(const std::vector<std::uint8_t>& rgb, int width, int height) {
   png_image image;
   std::memset(&image, 0, sizeof image);
   image.version = PNG_IMAGE_VERSION;
   image.width = static_cast<png_uint_32>(width);
   image.height = static_cast<png_uint_32>(height);
   image.format = PNG_FORMAT_RGB;
-  const int ok = png_image_write_to_file(&image, file.c_str(), 0, rgb.data(), 0, nullptr);
+  // The first call only measures; the second fills a buffer of that size.
+  png_alloc_size_t size = 0;
+  std::vector<std::uint8_t> bytes;
+  if (png_image_write_to_memory(&image, nullptr, &size, 0, rgb.data(), 0, nullptr) != 0) {
+    bytes.resize(size);
+    const bool written =
+        png_image_write_to_memory(&image, bytes.data(), &size, 0, rgb.data(), 0, nullptr) != 0;
+    bytes.resize(written ? size : 0);
+  }
   png_image_free(&image);
-  return ok != 0;
+  return bytes;
 }
 
 }  // namespace z::headless

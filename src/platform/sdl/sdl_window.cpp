@@ -1,5 +1,7 @@
 #include "platform/sdl/sdl_window.h"
 
+#include <string_view>
+
 #include "platform/sdl/frame_painter.h"
 #include "platform/sdl/video_driver.h"
 #include "platform/sdl/window_layout.h"
@@ -29,8 +31,13 @@ std::unique_ptr<SdlWindow> SdlWindow::open() {
   std::unique_ptr<SdlWindow> w(new SdlWindow());
   const char* driver = SDL_GetCurrentVideoDriver();
   const char* requested = SDL_getenv("SDL_VIDEODRIVER");
-  if (!driverShowsWindow(driver != nullptr ? driver : "", requested != nullptr ? requested : "")) {
-    return nullptr;
+  const std::string_view driverName = driver != nullptr ? driver : "";
+  if (!driverShowsWindow(driverName, requested != nullptr ? requested : "")) return nullptr;
+  if (drawsInSoftware(driverName)) {
+    // Hints only: SDL_RENDER_DRIVER or SDL_FRAMEBUFFER_ACCELERATION set in the environment
+    // still choose otherwise.
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   }
   const Extent size = defaultWindowSize(usableDesktop());
   w->window_ = SDL_CreateWindow("Z", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,

@@ -26,4 +26,6 @@ bool driverShowsWindow(std::string_view driver, std::string_view requested) {
   return !driver.empty();
 }
 
+bool drawsInSoftware(std::string_view driver) { return driver == "x11"; }
+
 }  // namespace z::sdl

@@ -31,10 +31,11 @@ stop_session() {
   if [ -n "$WORK" ]; then rm -rf "$WORK"; fi
 }
 
-# Starts Xvfb on a display number it picks itself (so parallel tests never collide).
+# Starts Xvfb on a display number it picks itself (so parallel tests never collide), with a
+# screen of XVFB_SCREEN (default 1280x1024x24).
 start_xvfb() {
   local number_file="$WORK/display"
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$number_file" >/dev/null 2>"$WORK/xvfb.log" &
+  Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-1280x1024x24}" -nolisten tcp 3>"$number_file" >/dev/null 2>"$WORK/xvfb.log" &
   XVFB_PID=$!
   local i
   for i in $(seq 100); do

@@ -1,0 +1,37 @@
+#pragma once
+// The outputs of one z-render command, each put in place through the safe writer: a failure
+// is reported on the error stream and the other outputs are still written; "-" streams to
+// the standard output.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <ostream>
+#include <span>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+namespace z::headless {
+
+class OutputWriter {
+ public:
+  OutputWriter(std::ostream& out, std::ostream& err) : out_(out), err_(err) {}
+
+  // Nothing happens when no file was asked for.
+  void write(const std::optional<std::filesystem::path>& file, std::span<const std::uint8_t> bytes);
+  void write(const std::optional<std::filesystem::path>& file, std::string_view text);
+  // rgb: the 320 x 200 screen, 3 bytes a pixel.
+  void writePng(const std::optional<std::filesystem::path>& file,
+                const std::vector<std::uint8_t>& rgb);
+
+  bool failed() const { return failed_; }
+
+ private:
+  void report(const std::filesystem::path& file, std::error_code error);
+
+  std::ostream& out_;
+  std::ostream& err_;
+  bool failed_ = false;
+};
+
+}  // namespace z::headless

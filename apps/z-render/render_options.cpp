@@ -1,0 +1,293 @@
+#include "z-render/render_options.h"
+
+#include <charconv>
+#include <functional>
+#include <limits>
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "display/text_excerpt.h"
+#include "files/safe_output.h"
+
+namespace z::headless {
+
+const char kRenderUsage[] =
+    "Usage:\n"
+    "  z-render [--seed N] [--steps N] [--keys FILE] [--steps-per-second F]\n"
+    "           [--start-time HH:MM:SS] [--drives DIR]\n"
+    "           [--pic FILE] [--png FILE] [--state FILE] [--sound-log FILE] [--text FILE]\n"
+    "  z-render --pic-to-png IN.PIC OUT.png [--background N] [--palette 0|1|2]\n"
+    "  z-render --help | --version\n"
+    "\n"
+    "Runs the program without a window: a fixed seed, a scripted keyboard and a simulated\n"
+    "clock, so that every run with the same arguments is the same.\n"
+    "\n"
+    "  --seed N              random seed, -32768..32767 (default 0)\n"
+    "  --steps N             generation steps to run, 0 or more (default 1000)\n"
+    "  --keys FILE           key script: one \"STEP TOKEN\" a line (default: no keys)\n"
+    "  --steps-per-second F  simulated clock speed, an exact decimal above 0 (default 1000)\n"
+    "  --start-time T        clock time at the first step (default 12:00:00)\n"
+    "  --drives DIR          folder holding one folder per drive letter (default .)\n"
+    "  --pic FILE            write the screen as a picture file at the end\n"
+    "  --png FILE            write the screen as a 320 x 200 PNG at the end\n"
+    "  --state FILE          write the program's state as JSON at the end\n"
+    "  --sound-log FILE      write every tone and tune, one a line\n"
+    "  --digest              print a digest of the final picture and state (for replay checks)\n"
+    "  --text FILE           write the 80 x 25 text screen and its colours at the end\n"
+    "  --pic-to-png IN OUT   convert a picture file to a PNG\n"
+    "  --background N        background colour 0..15 for the conversion (default 0)\n"
+    "  --palette P           palette 0, 1 or 2 (the third palette) for the conversion\n"
+    "  --help                show this text\n"
+    "  --version             show the version\n"
+    "\n"
+    "An output FILE of - goes to the standard output. Every other output is written beside\n"
+    "its name and put in place only when complete, so a failure leaves an older file as it\n"
+    "was; a device, a FIFO or a folder under the name is refused and left alone. No output\n"
+    "may name an input or another output.\n";
+
+namespace {
+
+// Arguments are quoted escaped and short: a message never echoes control bytes.
+std::string quotedArgument(std::string_view text) { return "\"" + textExcerpt(text) + "\""; }
+
+std::int64_t parseInteger(std::string_view option, std::string_view text, std::int64_t min,
+                          std::int64_t max, std::string_view range) {
+  std::int64_t value = 0;
+  const char* end = text.data() + text.size();
+  const auto [rest, status] = std::from_chars(text.data(), end, value);
+  if (text.empty() || status != std::errc{} || rest != end || value < min || value > max) {
+    throw UsageError(std::string(option) + " needs " + std::string(range) + ", not " +
+                     quotedArgument(text));
+  }
+  return value;
+}
+
+StepRate parseStepRate(std::string_view option, std::string_view text) {
+  const std::optional<StepRate> rate = StepRate::parse(text);
+  if (!rate) {
+    throw UsageError(std::string(option) + " needs a number greater than 0 with at most " +
+                     std::to_string(kStepRateMaxDigits) + " significant digits, not " +
+                     quotedArgument(text));
+  }
+  return *rate;
+}
+
+// HH:MM:SS with two digits each, 00:00:00..23:59:59.
+int parseStartTime(std::string_view option, std::string_view text) {
+  const auto twoDigits = [&](std::size_t at, int max) {
+    const char high = text[at];
+    const char low = text[at + 1];
+    const bool digits = high >= '0' && high <= '9' && low >= '0' && low <= '9';
+    const int value = (high - '0') * 10 + (low - '0');
+    return digits && value <= max ? value : -1;
+  };
+  if (text.size() == 8 && text[2] == ':' && text[5] == ':') {
+    const int hours = twoDigits(0, 23);
+    const int minutes = twoDigits(3, 59);
+    const int seconds = twoDigits(6, 59);
+    if (hours >= 0 && minutes >= 0 && seconds >= 0) return (hours * 60 + minutes) * 60 + seconds;
+  }
+  throw UsageError(std::string(option) + " needs a time HH:MM:SS from 00:00:00 to 23:59:59, not " +
+                   quotedArgument(text));
+}
+
+std::filesystem::path parsePath(std::string_view option, std::string_view text) {
+  if (text.empty()) throw UsageError(std::string(option) + " needs a non-empty name");
+  return std::filesystem::path(text);
+}
+
+class ArgumentReader {
+ public:
+  explicit ArgumentReader(std::span<const std::string_view> args) : args_(args) {}
+  bool done() const { return next_ == args_.size(); }
+  std::string_view take() { return args_[next_++]; }
+  std::string_view value(std::string_view option) {
+    if (done()) throw UsageError(std::string(option) + " needs a value");
+    return take();
+  }
+
+ private:
+  std::span<const std::string_view> args_;
+  std::size_t next_ = 0;
+};
+
+enum class Group { Run, Convert, ConvertSetting };
+
+struct Option {
+  Group group;
+  std::function<void(CommandLine&, ArgumentReader&, std::string_view option)> read;
+};
+
+const std::map<std::string_view, Option>& options() {
+  using Reader = ArgumentReader;
+  static const std::map<std::string_view, Option> table{
+      {"--seed",
+       {Group::Run,
+        [](CommandLine& c, Reader& r, std::string_view o) {
+          c.run.seed = static_cast<i16>(
+              parseInteger(o, r.value(o), -32768, 32767, "an integer from -32768 to 32767"));
+        }}},
+      {"--steps",
+       {Group::Run,
+        [](CommandLine& c, Reader& r, std::string_view o) {
+          c.run.steps = parseInteger(o, r.value(o), 0, std::numeric_limits<std::int64_t>::max(),
+                                     "an integer of 0 or more");
+        }}},
+      {"--keys",
+       {Group::Run, [](CommandLine& c, Reader& r,
+                       std::string_view o) { c.run.keysFile = parsePath(o, r.value(o)); }}},
+      {"--steps-per-second",
+       {Group::Run,
+        [](CommandLine& c, Reader& r, std::string_view o) {
+          c.run.stepsPerSecond = parseStepRate(o, r.value(o));
+        }}},
+      {"--start-time",
+       {Group::Run,
+        [](CommandLine& c, Reader& r, std::string_view o) {
+          c.run.startSecondOfDay = parseStartTime(o, r.value(o));
+        }}},
+      {"--drives",
+       {Group::Run, [](CommandLine& c, Reader& r,
+                       std::string_view o) { c.run.drives = parsePath(o, r.value(o)); }}},
+      {"--pic",
+       {Group::Run, [](CommandLine& c, Reader& r,
+                       std::string_view o) { c.run.picFile = parsePath(o, r.value(o)); }}},
+      {"--png",
+       {Group::Run, [](CommandLine& c, Reader& r,
+                       std::string_view o) { c.run.pngFile = parsePath(o, r.value(o)); }}},
+      {"--state",
+       {Group::Run, [](CommandLine& c, Reader& r,
+                       std::string_view o) { c.run.stateFile = parsePath(o, r.value(o)); }}},
+      {"--sound-log",
+       {Group::Run, [](CommandLine& c, Reader& r,
+                       std::string_view o) { c.run.soundLogFile = parsePath(o, r.value(o)); }}},
+      {"--text",
+       {Group::Run, [](CommandLine& c, Reader& r,
+                       std::string_view o) { c.run.textFile = parsePath(o, r.value(o)); }}},
+      {"--digest",
+       {Group::Run, [](CommandLine& c, Reader&, std::string_view) { c.run.digest = true; }}},
+      {"--pic-to-png",
+       {Group::Convert,
+        [](CommandLine& c, Reader& r, std::string_view o) {
+          c.convert.picFile = parsePath(o, r.value(o));
+          c.convert.pngFile = parsePath(o, r.value(o));
+        }}},
+      {"--background",
+       {Group::ConvertSetting,
+        [](CommandLine& c, Reader& r, std::string_view o) {
+          c.convert.background =
+              static_cast<int>(parseInteger(o, r.value(o), 0, 15, "a colour from 0 to 15"));
+        }}},
+      {"--palette",
+       {Group::ConvertSetting,
+        [](CommandLine& c, Reader& r, std::string_view o) {
+          c.convert.palette = static_cast<int>(parseInteger(o, r.value(o), 0, 2, "0, 1 or 2"));
+        }}},
+  };
+  return table;
+}
+
+// Both name one file: the same file when both exist, otherwise the same absolute name.
+bool sameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
+  std::error_code error;
+  if (std::filesystem::equivalent(a, b, error)) return true;
+  const auto absoluteA = std::filesystem::weakly_canonical(a, error);
+  const auto absoluteB = std::filesystem::weakly_canonical(b, error);
+  return !error && absoluteA == absoluteB;
+}
+
+struct NamedFile {
+  std::string_view option;
+  std::filesystem::path file;
+};
+
+// No output may overwrite an input or another output, and at most one stream goes to the
+// standard output.
+void checkFileRoles(const CommandLine& commandLine) {
+  std::vector<NamedFile> inputs;
+  std::vector<NamedFile> outputs;
+  bool digest = false;
+  if (commandLine.action == CommandLine::Action::Convert) {
+    inputs.push_back({"--pic-to-png", commandLine.convert.picFile});
+    outputs.push_back({"--pic-to-png", commandLine.convert.pngFile});
+  } else {
+    const RunOptions& run = commandLine.run;
+    if (run.keysFile) inputs.push_back({"--keys", *run.keysFile});
+    const std::pair<std::string_view, const std::optional<std::filesystem::path>*> named[] = {
+        {"--pic", &run.picFile},
+        {"--png", &run.pngFile},
+        {"--state", &run.stateFile},
+        {"--sound-log", &run.soundLogFile},
+        {"--text", &run.textFile}};
+    for (const auto& [option, file] : named) {
+      if (*file) outputs.push_back({option, **file});
+    }
+    digest = run.digest;
+  }
+  std::optional<std::string_view> streamedBy;
+  if (digest) streamedBy = "--digest";
+  for (std::size_t i = 0; i < outputs.size(); ++i) {
+    const NamedFile& output = outputs[i];
+    if (files::namesStandardOutput(output.file)) {
+      if (streamedBy) {
+        throw UsageError(std::string(*streamedBy) + " and " + std::string(output.option) +
+                         " cannot both use the standard output");
+      }
+      streamedBy = output.option;
+      continue;
+    }
+    for (const NamedFile& input : inputs) {
+      if (sameFile(output.file, input.file)) {
+        throw UsageError(std::string(output.option) + " would overwrite the input file " +
+                         quotedArgument(input.file.native()));
+      }
+    }
+    for (std::size_t j = 0; j < i; ++j) {
+      if (!files::namesStandardOutput(outputs[j].file) && sameFile(output.file, outputs[j].file)) {
+        throw UsageError(std::string(outputs[j].option) + " and " + std::string(output.option) +
+                         " name the same file " + quotedArgument(output.file.native()));
+      }
+    }
+  }
+}
+
+}  // namespace
+
+CommandLine parseCommandLine(std::span<const std::string_view> args) {
+  CommandLine commandLine;
+  std::optional<std::string_view> runOption;
+  std::optional<std::string_view> convertSetting;
+  bool convert = false;
+  ArgumentReader reader(args);
+  while (!reader.done()) {
+    const std::string_view argument = reader.take();
+    if (argument == "--help" || argument == "--version") {
+      commandLine.action =
+          argument == "--help" ? CommandLine::Action::Help : CommandLine::Action::Version;
+      return commandLine;
+    }
+    const auto found = options().find(argument);
+    if (found == options().end()) {
+      throw UsageError(argument.starts_with("-")
+                           ? "unknown option " + quotedArgument(argument)
+                           : "unexpected argument " + quotedArgument(argument));
+    }
+    const Option& option = found->second;
+    option.read(commandLine, reader, argument);
+    if (option.group == Group::Run && !runOption) runOption = argument;
+    if (option.group == Group::ConvertSetting && !convertSetting) convertSetting = argument;
+    if (option.group == Group::Convert) convert = true;
+  }
+  if (convert && runOption) {
+    throw UsageError(std::string(*runOption) + " cannot be used with --pic-to-png");
+  }
+  if (!convert && convertSetting) {
+    throw UsageError(std::string(*convertSetting) + " is only used with --pic-to-png");
+  }
+  commandLine.action = convert ? CommandLine::Action::Convert : CommandLine::Action::Run;
+  checkFileRoles(commandLine);
+  return commandLine;
+}
+
+}  // namespace z::headless

@@ -1,0 +1,61 @@
+#include "files/safe_output.h"
+
+#include "display/text_excerpt.h"
+
+namespace z::files {
+namespace {
+
+// Long enough for any sensible path; a name made of control bytes still cannot flood a message.
+constexpr std::size_t kShownNameLength = 256;
+
+std::span<const std::uint8_t> bytesOf(std::string_view text) {
+  return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
+}
+
+std::error_code stream(std::span<const std::uint8_t> bytes, std::ostream& out) {
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
+  out.flush();
+  return out ? std::error_code{} : std::make_error_code(std::errc::io_error);
+}
+
+}  // namespace
+
+bool namesStandardOutput(const std::filesystem::path& target) {
+  return target.native() == kStandardOutputName;
+}
+
+std::error_code writeFileSafely(const std::filesystem::path& target,
+                                std::span<const std::uint8_t> bytes, FileSystem& fileSystem) {
+  std::error_code error;
+  const auto file = fileSystem.createReplacing(target, error);
+  if (!file) return error;
+  if ((error = file->write(bytes))) return error;
+  return file->commit();
+}
+
+std::error_code writeFileSafely(const std::filesystem::path& target, std::string_view text,
+                                FileSystem& fileSystem) {
+  return writeFileSafely(target, bytesOf(text), fileSystem);
+}
+
+std::error_code writeOutput(const std::filesystem::path& target,
+                            std::span<const std::uint8_t> bytes, std::ostream& standardOutput,
+                            FileSystem& fileSystem) {
+  if (namesStandardOutput(target)) return stream(bytes, standardOutput);
+  return writeFileSafely(target, bytes, fileSystem);
+}
+
+std::error_code writeOutput(const std::filesystem::path& target, std::string_view text,
+                            std::ostream& standardOutput, FileSystem& fileSystem) {
+  return writeOutput(target, bytesOf(text), standardOutput, fileSystem);
+}
+
+std::string writeFailure(const std::filesystem::path& target, std::error_code error) {
+  const std::string name = namesStandardOutput(target)
+                               ? std::string("the standard output")
+                               : textExcerpt(target.native(), kShownNameLength);
+  return "cannot write " + name + ": " + error.message();
+}
+
+}  // namespace z::files

@@ -1,0 +1,13 @@
+#pragma once
+// The operations that only change the run's state: what the editor, the file commands and
+// the command keys share without reaching up to the main loop.
+namespace z {
+
+struct Program;
+
+void saveLastPattern(Program& program);   // lastPattern := the current pattern fields
+void swapLastPattern(Program& program);   // exchange them; patternAge := 0
+void fitDrawingArea(Program& program);    // bound the ring size, square the area for 8 copies
+void clearGenerations(Program& program);  // every ring slot empty; colours and points stay
+
+}  // namespace z

@@ -1,0 +1,16 @@
+#include "shell/run.h"
+
+#include "shell/main_loop.h"
+
+namespace z {
+
+ProgramEnd::Reason runUntilEnd(Program& program, const StartupOptions& options) {
+  try {
+    startUp(program, options);
+    runMainLoop(program);
+  } catch (const ProgramEnd& end) {
+    return end.reason;
+  }
+}
+
+}  // namespace z

@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# `cmake --install` into a staging folder (DESTDIR) puts every file of an installation under
+# the prefix, and each is what its consumer accepts: the manual pages lint clean and list
+# every option of the program's --help, the desktop entry and the metainfo validate and
+# point at the installed program and icon, the icons are squares of the pattern's colours.
+# Arguments: the z program, the z-render program (their build folder is installed).
+set -euo pipefail
+here="$(dirname "$0")"
+source "$here/lib/desktop_session.sh"
+source "$here/lib/installed_files.sh"
+source_dir="$(cd "$here/../.." && pwd)"
+build="$(cd "$(dirname "$1")/.." && pwd)"
+require_tools cmake mandoc desktop-file-validate appstreamcli identify convert
+
+WORK="$(mktemp -d)"
+trap 'rm -rf "$WORK"' EXIT
+prefix=/usr/local
+root="$WORK/stage$prefix"
+DESTDIR="$WORK/stage" cmake --install "$build" --prefix "$prefix" >"$WORK/install.log" ||
+  fail "cmake --install failed: $(cat "$WORK/install.log")"
+check_installed "$root" "$source_dir" no
+echo "installed under DESTDIR: $(installed_files "$source_dir" | wc -l) files"
+
+version="$("$root/bin/z-render" --version)"
+[ "$version" = "z-render $(sed -n 's/^project(Z VERSION \([0-9.]*\).*/\1/p' "$source_dir/CMakeLists.txt")" ] ||
+  fail "the installed z-render reports \"$version\""
+
+# mandoc finds the pages that .Xr names beside the page, as a reader's man would.
+(cd "$root/share/man/man6" && mandoc -T lint z.6 z-render.6) || fail "the manual pages do not lint clean"
+for option in $("$root/bin/z-render" --help | grep -o -- '--[a-z][a-z-]*' | sort -u); do
+  grep -q -- "Fl \\\\-${option#--}" "$root/share/man/man6/z-render.6" ||
+    fail "z-render.6 does not describe $option"
+done
+echo "manual pages: lint clean, z-render.6 describes every option of z-render --help"
+
+id=net.zpatterns.Z
+desktop="$root/share/applications/$id.desktop"
+desktop-file-validate "$desktop" || fail "$desktop does not validate"
+appstreamcli validate --no-net "$root/share/metainfo/$id.metainfo.xml" >"$WORK/appstream.log" ||
+  fail "the metainfo does not validate: $(cat "$WORK/appstream.log")"
+grep -qx 'Exec=z' "$desktop" || fail "the desktop entry does not start z"
+grep -qx "Icon=$id" "$desktop" || fail "the desktop entry does not show the icon $id"
+grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$root/share/metainfo/$id.metainfo.xml" ||
+  fail "the metainfo does not name the desktop entry"
+grep -q '<project_license>MIT</project_license>' "$root/share/metainfo/$id.metainfo.xml" ||
+  fail "the metainfo does not give the licence of LICENSE"
+echo "desktop entry and metainfo: valid, consistent"
+
+# Each icon: its size, the pattern's background blue in the corners, and the pattern's
+# colours (green, red, brown and their blends) in the middle.
+for size in 48 128 256; do
+  icon="$root/share/icons/hicolor/${size}x${size}/apps/$id.png"
+  [ "$(identify -format '%wx%h' "$icon")" = "${size}x${size}" ] || fail "$icon is not ${size}x${size}"
+  corner="$(convert "$icon" -crop 1x1+0+0 +repage -format '%[hex:p{0,0}]' info:-)"
+  [ "${corner:0:6}" = 0000AA ] || fail "$icon: the corner is #$corner, not the background #0000AA"
+  middle="$(convert "$icon" -gravity center -crop 50%x50%+0+0 +repage -fx 'b<0.5' -format '%[fx:mean]' info:-)"
+  awk -v m="$middle" 'BEGIN { exit !(m > 0.2) }' ||
+    fail "$icon: the middle holds no pattern (share of non-blue pixels $middle)"
+done
+echo "icons: 48, 128 and 256 pixels, the pattern on its background"
+echo PASS
