@@ -8,14 +8,14 @@
 
 #include "display/program_end.h"
 #include "e2e/render_fixture.h"
+#include "model/program.h"
 #include "platform/headless/headless_host.h"
 #include "platform/headless/screen_image.h"
 #include "platform/sdl/cp437.h"
 #include "platform/sdl/screen_snapshot.h"
 #include "platform/terminal/terminal_screen.h"
-#include "model/program.h"
-#include "shell/run.h"
 #include "platform/terminal_replay.h"
+#include "shell/run.h"
 
 namespace z::terminal {
 namespace {
