@@ -2,11 +2,11 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <fstream>
 #include <span>
-#include <sstream>
 #include <utility>
 
+#include "display/text_excerpt.h"
+#include "files/bounded_read.h"
 #include "files/picture_file.h"
 #include "model/program.h"
 #include "platform/headless/headless_host.h"
@@ -21,18 +21,13 @@ namespace z::headless {
 namespace {
 
 std::vector<ScriptedKey> loadKeyScript(const std::filesystem::path& file) {
-  const auto unreadable = [&] { return UsageError("cannot read the key file " + file.string()); };
-  std::error_code error;
-  if (std::filesystem::is_directory(file, error)) throw unreadable();
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw unreadable();
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) throw unreadable();
+  const files::BoundedRead read = files::readBoundedFile(file, kKeyScriptMaxBytes, "the key file");
+  if (!read.error.empty()) throw UsageError(read.error);
   try {
-    return parseKeyScript(text.str());
+    return parseKeyScript({reinterpret_cast<const char*>(read.bytes.data()), read.bytes.size()});
   } catch (const KeyScriptError& e) {
-    throw UsageError("key file " + file.string() + ", " + e.what());
+    throw UsageError("key file " + textExcerpt(file.native(), kNameExcerptLength) + ", " +
+                     e.what());
   }
 }
 

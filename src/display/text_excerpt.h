@@ -9,6 +9,8 @@
 namespace z {
 
 inline constexpr std::size_t kExcerptLength = 40;
+// Long enough for any sensible file name; a name made of control bytes still cannot flood.
+inline constexpr std::size_t kNameExcerptLength = 256;
 
 // The first `length` bytes of text, escaped, and "..." when text was longer.
 std::string textExcerpt(std::string_view text, std::size_t length = kExcerptLength);

@@ -9,8 +9,8 @@ namespace z::files {
 
 i16 fileErrorCode(std::error_code error, FileAccess access) {
   const bool reading = access == FileAccess::Reading;
-  // Something that is not a plain file under the name: refused like a folder.
-  if (isNotAPlainFileError(error)) return reading ? kFileNotFound : kDiskMediaError;
+  // A device or a FIFO under the name: a media error, whichever way it is used.
+  if (isNotAPlainFileError(error)) return kDiskMediaError;
   switch (error.value()) {
     case ENOENT:
       // Reading: no such file. Writing: the storage of the drive itself is missing.

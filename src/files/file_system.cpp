@@ -9,7 +9,7 @@ class StorageCategory final : public std::error_category {
  public:
   const char* name() const noexcept override { return "storage"; }
   std::string message(int /*value*/) const override {
-    return "not a plain file (a device, a FIFO or a folder is never replaced)";
+    return "not a plain file (a device, a FIFO or a link leading nowhere)";
   }
 };
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <span>
 #include <system_error>
 
@@ -16,6 +17,8 @@ class InputFile {
   virtual ~InputFile() = default;
   // Reads up to buffer.size() bytes into buffer; returns how many, 0 at the end of the file.
   virtual std::size_t read(std::span<std::uint8_t> buffer, std::error_code& error) = 0;
+  // The file's size when it was opened, where the storage knows it.
+  virtual std::optional<std::uintmax_t> size() const { return std::nullopt; }
 };
 
 // A file being written. Its bytes take the place of any file of the same name only when
@@ -31,7 +34,8 @@ class OutputFile {
 class FileSystem {
  public:
   virtual ~FileSystem() = default;
-  // Opens an existing regular file; anything else (a folder, a device) is refused.
+  // Opens an existing regular file; anything else (a folder, a device, a FIFO) is refused
+  // without waiting on it.
   virtual std::unique_ptr<InputFile> openForReading(const std::filesystem::path& path,
                                                     std::error_code& error) = 0;
   // Creates the folder when it is missing; its parent must exist.

@@ -40,6 +40,8 @@ class Descriptor {
 class HostInputFile final : public InputFile {
  public:
   explicit HostInputFile(int fd) : fd_(fd) {}
+  std::optional<std::uintmax_t> size() const override { return size_; }
+  void setSize(std::uintmax_t size) { size_ = size; }
   std::size_t read(std::span<std::uint8_t> buffer, std::error_code& error) override {
     for (;;) {
       const ssize_t n = ::read(fd_.get(), buffer.data(), buffer.size());
@@ -53,6 +55,7 @@ class HostInputFile final : public InputFile {
 
  private:
   Descriptor fd_;
+  std::optional<std::uintmax_t> size_;
 };
 
 class HostOutputFile final : public OutputFile {
@@ -125,10 +128,11 @@ class HostFileSystem final : public FileSystem {
     }
     if (!S_ISREG(info.st_mode)) {
       // A folder or a device has no end the reader could rely on.
-      error = std::make_error_code(S_ISDIR(info.st_mode) ? std::errc::is_a_directory
-                                                         : std::errc::no_such_device_or_address);
+      error = S_ISDIR(info.st_mode) ? std::make_error_code(std::errc::is_a_directory)
+                                    : notAPlainFileError();
       return nullptr;
     }
+    file->setSize(static_cast<std::uintmax_t>(info.st_size));
     return file;
   }
 

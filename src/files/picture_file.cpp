@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "display/text_excerpt.h"
 #include "files/file_system.h"
 #include "files/record_format.h"
 
@@ -73,21 +74,22 @@ PictureFileRead parsePictureFile(std::span<const std::uint8_t> bytes) {
 }
 
 PictureFileRead readPictureFile(const std::filesystem::path& path) {
+  const std::string name = textExcerpt(path.native(), kNameExcerptLength);
   std::error_code error;
   const auto file = hostFileSystem().openForReading(path, error);
-  if (!file) return refused("cannot open " + path.string() + ": " + error.message());
+  if (!file) return refused("cannot open " + name + ": " + error.message());
   // Only the header and the image matter; a longer file is not read any further.
   std::vector<std::uint8_t> bytes(kPictureImageEnd);
   std::size_t filled = 0;
   while (filled < bytes.size()) {
     const std::size_t n = file->read(std::span(bytes).subspan(filled), error);
-    if (error) return refused("cannot read " + path.string() + ": " + error.message());
+    if (error) return refused("cannot read " + name + ": " + error.message());
     if (n == 0) break;
     filled += n;
   }
   bytes.resize(filled);
   PictureFileRead read = parsePictureFile(bytes);
-  if (!read.image) read.error = path.string() + ": " + read.error;
+  if (!read.image) read.error = name + ": " + read.error;
   return read;
 }
 

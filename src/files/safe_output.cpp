@@ -5,9 +5,6 @@
 namespace z::files {
 namespace {
 
-// Long enough for any sensible path; a name made of control bytes still cannot flood a message.
-constexpr std::size_t kShownNameLength = 256;
-
 std::span<const std::uint8_t> bytesOf(std::string_view text) {
   return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
 }
@@ -54,7 +51,7 @@ std::error_code writeOutput(const std::filesystem::path& target, std::string_vie
 std::string writeFailure(const std::filesystem::path& target, std::error_code error) {
   const std::string name = namesStandardOutput(target)
                                ? std::string("the standard output")
-                               : textExcerpt(target.native(), kShownNameLength);
+                               : textExcerpt(target.native(), kNameExcerptLength);
   return "cannot write " + name + ": " + error.message();
 }
 

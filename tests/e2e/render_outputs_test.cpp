@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 
+#include <fstream>
 #include <set>
 
 #include "e2e/render_fixture.h"
@@ -110,6 +111,43 @@ TEST_F(RenderCli, AnOutputThatWouldOverwriteAnInputOrAnotherOutputIsRefused) {
   EXPECT_EQ(readFile(at("p.PIC")), picture);
   EXPECT_EQ(readFile(at("run.keys")), "5 a\n");
   EXPECT_FALSE(fs::exists(at("a.png")));
+}
+
+TEST_F(RenderCli, AKeyFileMustBeABoundedPlainFileAndIsRefusedAtOnceOtherwise) {
+  ASSERT_EQ(::mkfifo(at("fifo").c_str(), 0644), 0);  // no writer: reading it would wait forever
+  {
+    std::ofstream large(at("large.keys"), std::ios::binary);
+    const std::string comment = "#" + std::string(1022, 'c') + "\n";
+    for (int i = 0; i < 1025; ++i) large << comment;
+  }
+  const struct {
+    const char* file;
+    const char* message;
+  } cases[] = {
+      {"/dev/zero", "cannot read the key file /dev/zero: not a plain file"},
+      {"fifo", "cannot read the key file fifo: not a plain file"},
+      {".", "cannot read the key file .: Is a directory"},
+      {"missing.keys", "cannot read the key file missing.keys: No such file"},
+      {"large.keys", "the key file large.keys is larger than the 1048576 bytes allowed"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    const Outcome run = render(std::string("--keys ") + c.file + " --state s.json");
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+    EXPECT_FALSE(fs::exists(at("s.json")));
+  }
+}
+
+TEST_F(RenderCli, ABadKeyIsQuotedShortAndEscaped) {
+  writeFile(at("bad.keys"), "1 a\n2 \x1b]0;title\x07" + std::string(10000, 'x') + "\n");
+  const Outcome run = render("--keys bad.keys");
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_NE(run.err.find("line 2: longer than 1024 bytes (\"2 \\x1B]0;title\\x07xxx"),
+            std::string::npos)
+      << run.err;
+  EXPECT_LT(run.err.size(), 200u);
+  EXPECT_EQ(run.err.find('\x1b'), std::string::npos);
 }
 
 }  // namespace

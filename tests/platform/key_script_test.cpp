@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
+
+#include "display/text_excerpt.h"
 
 namespace z::headless {
 namespace {
@@ -95,9 +98,9 @@ TEST(KeyScript, AnEmptyScriptHasNoKeys) {
 }
 
 struct BadScript {
-  const char* text;
+  std::string text;
   int line;
-  const char* messagePart;
+  std::string messagePart;
 };
 
 TEST(KeyScript, ErrorsNameTheLineAndTheProblem) {
@@ -114,16 +117,24 @@ TEST(KeyScript, ErrorsNameTheLineAndTheProblem) {
       {"4   \n", 1, "missing key token"},
       {"5 a\n5 b\n4 c\n", 3, "smaller than the step before it (5)"},
       {"0 a\r\n1 b\r\n2 ab\r\n", 3, "unknown key token \"ab\""},
+      // Outside text is quoted short and escaped: no control byte reaches the terminal, and
+      // a NUL does not cut the message short.
+      {std::string("1 \x1b[2J\0x\n", 9), 1, "unknown key token \"\\x1B[2J\\x00x\""},
+      {"1 " + std::string(500, 'k') + "\n", 1,
+       "unknown key token \"" + std::string(kExcerptLength, 'k') + "...\""},
+      {"1 type:" + std::string(kKeyScriptMaxLineLength, 'k') + "\n", 1, "longer than 1024 bytes"},
   };
   for (const BadScript& c : cases) {
     try {
       parseKeyScript(c.text);
       ADD_FAILURE() << "accepted: " << c.text;
+      continue;
     } catch (const KeyScriptError& e) {
       EXPECT_EQ(e.line(), c.line) << c.text;
       const std::string message = e.what();
       EXPECT_NE(message.find("line " + std::to_string(c.line) + ":"), std::string::npos) << message;
       EXPECT_NE(message.find(c.messagePart), std::string::npos) << message;
+      EXPECT_TRUE(std::all_of(message.begin(), message.end(), [](char m) { return m >= ' '; }));
     }
   }
 }

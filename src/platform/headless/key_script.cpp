@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "display/keyboard.h"
+#include "display/text_excerpt.h"
 
 namespace z::headless {
 namespace {
@@ -91,6 +92,10 @@ std::vector<ScriptedKey> parseKeyScript(std::string_view text) {
     text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
     ++lineNumber;
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (line.size() > kKeyScriptMaxLineLength) {
+      throw KeyScriptError(lineNumber, "longer than " + std::to_string(kKeyScriptMaxLineLength) +
+                                           " bytes (\"" + textExcerpt(line) + "\")");
+    }
     if (skipBlanks(line).empty() || line.front() == '#') continue;
 
     std::int64_t step = 0;
@@ -109,7 +114,7 @@ std::vector<ScriptedKey> parseKeyScript(std::string_view text) {
     if (!token.starts_with(kTypePrefix)) token = trimTrailingBlanks(token);
     if (token.empty()) throw KeyScriptError(lineNumber, "missing key token after the step");
     const auto keys = keysOfToken(token);
-    if (!keys) throw KeyScriptError(lineNumber, "unknown key token \"" + std::string(token) + "\"");
+    if (!keys) throw KeyScriptError(lineNumber, "unknown key token \"" + textExcerpt(token) + "\"");
     for (const std::string& key : *keys) script.push_back({step, key});
     lastStep = step;
   }

@@ -1,5 +1,6 @@
 #pragma once
 // The scripted keyboard of a headless run: one key a line, "STEP TOKEN".
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
@@ -8,6 +9,11 @@
 #include <vector>
 
 namespace z::headless {
+
+// A script is read whole, so it is bounded: at most this many bytes, and lines of at most
+// this many bytes (a "type:" line of that length is that many keys).
+inline constexpr std::size_t kKeyScriptMaxBytes = 1 << 20;
+inline constexpr std::size_t kKeyScriptMaxLineLength = 1024;
 
 // One key and the generation step at whose start it enters the keyboard buffer.
 struct ScriptedKey {
@@ -30,7 +36,8 @@ class KeyScriptError : public std::runtime_error {
 std::optional<std::vector<std::string>> keysOfToken(std::string_view token);
 
 // Reads a whole script. Blank lines and lines starting with '#' are ignored; steps must
-// not decrease. Throws KeyScriptError naming the first bad line.
+// not decrease; no line may be longer than kKeyScriptMaxLineLength. Throws KeyScriptError
+// naming the first bad line and quoting at most a short, escaped excerpt of it.
 std::vector<ScriptedKey> parseKeyScript(std::string_view text);
 
 }  // namespace z::headless
