@@ -115,8 +115,12 @@ run_at() {  # <columns> <rows> <COLORTERM> <second columns> <second rows>
   tmx pipe-pane -t z
 
   tmx resize-window -t z -x "$4" -y "$5"
-  sleep 0.5
-  shown="$(picture)"
+  local i
+  for i in $(seq 50); do
+    shown="$(picture)"
+    [[ "$shown" == *" box $(expected_box "$4" "$5")" ]] && break
+    sleep 0.1
+  done
   [[ "$shown" == *" box $(expected_box "$4" "$5")" ]] ||
     fail "$label: after a resize to $4x$5 the picture is not in $(expected_box "$4" "$5"): $shown"
   echo "$label: resized to $4x$5, the picture refits ($shown)"

@@ -14,6 +14,9 @@ constexpr std::chrono::milliseconds kKeyWait{15};
 constexpr std::chrono::milliseconds kEscapeSequenceGap{50};
 // At most 30 pictures a second: more than the eye follows, and little for a remote terminal.
 constexpr std::chrono::microseconds kShortestFrame{33'334};
+// A terminal being resized signals every step of it, and may report its new size before it
+// has laid out its cells: the picture is drawn again once the size has held this long.
+constexpr std::chrono::milliseconds kResizeSettling{80};
 
 }  // namespace
 
@@ -51,12 +54,16 @@ std::string TerminalHost::poll(std::chrono::milliseconds wait) {
 }
 
 void TerminalHost::present(const Screen& screen) {
-  if (session_.takeResize()) sizeChanged_ = true;
-  if (!sizeChanged_ && shownRevision_ == screen.revision()) return;
   const Clock::time_point now = Clock::now();
+  if (session_.takeResize()) resizedAt_ = now;
+  const bool resizeSettled = resizedAt_ && now - *resizedAt_ >= kResizeSettling;
+  if (!resizeSettled && shownRevision_ == screen.revision()) return;
   if (shownRevision_ && now - lastDrawn_ < kShortestFrame) return;
-  if (sizeChanged_) size_ = session_.size();
-  sizeChanged_ = false;
+  if (resizeSettled) {
+    size_ = session_.size();
+    screen_.forget();
+    resizedAt_.reset();
+  }
   captureSnapshot(screen, snapshot_);
   session_.write(screen_.update(snapshot_, size_));
   shownRevision_ = screen.revision();

@@ -50,7 +50,8 @@ class TerminalHost final : public sdl::DesktopHost {
   bool inputEnded_ = false;
 
   TerminalSize size_;
-  bool sizeChanged_ = false;
+  // When the terminal last said it was resized, until the picture is drawn again.
+  std::optional<Clock::time_point> resizedAt_;
   std::optional<std::uint64_t> shownRevision_;
   Clock::time_point lastDrawn_{};
   sdl::ScreenSnapshot snapshot_;

@@ -30,6 +30,10 @@ class TerminalScreen {
   // The bytes that make the terminal (of this size) show `snapshot`; "" when it already does.
   std::string update(const sdl::ScreenSnapshot& snapshot, const TerminalSize& size);
 
+  // Nothing on the terminal is known any more (it was resized, and may have moved or lost
+  // cells): the next update clears it and draws everything.
+  void forget() { cleared_ = false; }
+
   // The cells the terminal shows now.
   const CellGrid& shown() const { return shown_; }
 

@@ -26,8 +26,10 @@ def main():
     colors = set()
     box = None
     token = re.compile(r"\x1b\[([0-9;]*)m|(.)", re.S)
+    # capture-pane sets a colour only where it changes, also from one line to the next.
+    fg, bg = None, None
     for row, line in enumerate(sys.stdin.read().split("\n")):
-        fg, bg, column = None, None, 0
+        column = 0
         for match in token.finditer(line):
             if match.group(2) is None:
                 n = [int(x) if x else 0 for x in match.group(1).split(";")]
