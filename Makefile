@@ -1,6 +1,6 @@
 # Thin wrapper over the CMake presets. `make run` builds and starts z; `make test` builds
 # and runs every test. Both install missing Debian packages first.
-.PHONY: all deps build run test sanitize bench fuzz format tidy install deb clean
+.PHONY: all deps build run test sanitize bench fuzz web format tidy install deb clean
 
 all: build
 
@@ -27,6 +27,12 @@ bench: build
 
 fuzz: deps
 	bash scripts/run-fuzzers.sh
+
+# The browser build: build/web/index.html with z.js and z.wasm (open it through a web server,
+# e.g. `python3 -m http.server -d build/web -b 127.0.0.1`).
+web: deps
+	cmake --preset web
+	cmake --build --preset web
 
 # make install PREFIX=/usr/local (the default), honouring DESTDIR for staged installs.
 PREFIX ?= /usr/local

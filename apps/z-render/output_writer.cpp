@@ -1,6 +1,5 @@
 #include "z-render/output_writer.h"
 
-#include "display/screen.h"
 #include "files/safe_output.h"
 #include "platform/headless/png_file.h"
 
@@ -17,14 +16,19 @@ void OutputWriter::write(const std::optional<std::filesystem::path>& file, std::
 }
 
 void OutputWriter::writePng(const std::optional<std::filesystem::path>& file,
-                            const std::vector<std::uint8_t>& rgb) {
+                            const pictures::ColorPicture& picture) {
   if (!file) return;
-  const std::vector<std::uint8_t> png = encodePng(rgb, kScreenWidth, kScreenHeight);
+  const std::vector<std::uint8_t> png =
+      encodePng(pictures::rgbPixels(picture), picture.width, picture.height);
   if (png.empty()) {
     report(*file, std::make_error_code(std::errc::not_enough_memory));
     return;
   }
   write(file, png);
+}
+
+void OutputWriter::check(const std::filesystem::path& file, std::error_code error) {
+  if (error) report(file, error);
 }
 
 void OutputWriter::report(const std::filesystem::path& file, std::error_code error) {

@@ -11,6 +11,8 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/pictures/color_picture.h"
+
 namespace z::headless {
 
 class OutputWriter {
@@ -20,9 +22,10 @@ class OutputWriter {
   // Nothing happens when no file was asked for.
   void write(const std::optional<std::filesystem::path>& file, std::span<const std::uint8_t> bytes);
   void write(const std::optional<std::filesystem::path>& file, std::string_view text);
-  // rgb: the 320 x 200 screen, 3 bytes a pixel.
   void writePng(const std::optional<std::filesystem::path>& file,
-                const std::vector<std::uint8_t>& rgb);
+                const pictures::ColorPicture& picture);
+  // Reports a failure of an output written by other means (empty: none).
+  void check(const std::filesystem::path& file, std::error_code error);
 
   bool failed() const { return failed_; }
 

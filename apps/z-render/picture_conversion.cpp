@@ -14,8 +14,9 @@ int convertPictureToPng(const ConvertOptions& options, std::ostream& out, std::o
     return kExitFileFailed;
   }
   OutputWriter writer(out, err);
-  writer.writePng(options.pngFile,
-                  rgbImage(*picture.image, pixelColorsFor(options.background, options.palette)));
+  const pictures::ColorPicture colors =
+      pictures::screenPicture(*picture.image, pixelColorsFor(options.background, options.palette));
+  writer.writePng(options.pngFile, pictures::scaledPicture(colors, options.pixelScale));
   return writer.failed() ? kExitFileFailed : kExitOk;
 }
 

@@ -17,7 +17,10 @@ const char kRenderUsage[] =
     "  z-render [--seed N] [--steps N] [--keys FILE] [--steps-per-second F]\n"
     "           [--start-time HH:MM:SS] [--drives DIR]\n"
     "           [--pic FILE] [--png FILE] [--state FILE] [--sound-log FILE] [--text FILE]\n"
+    "           [--gif FILE [--gif-every K] [--gif-delay CS]] [--prm FILE]\n"
+    "           [--zoom N] [--aspect]\n"
     "  z-render --pic-to-png IN.PIC OUT.png [--background N] [--palette 0|1|2]\n"
+    "           [--zoom N] [--aspect]\n"
     "  z-render --help | --version\n"
     "\n"
     "Runs the program without a window: a fixed seed, a scripted keyboard and a simulated\n"
@@ -35,6 +38,14 @@ const char kRenderUsage[] =
     "  --sound-log FILE      write every tone and tune, one a line\n"
     "  --digest              print a digest of the final picture and state (for replay checks)\n"
     "  --text FILE           write the 80 x 25 text screen and its colours at the end\n"
+    "  --gif FILE            write the run as an animated GIF that loops; its last frame\n"
+    "                        is the screen at the end\n"
+    "  --gif-every K         a GIF frame every K generation steps (default 10)\n"
+    "  --gif-delay CS        hundredths of a second each frame shows, 2..65535 (default 4)\n"
+    "  --prm FILE            start the run from a saved parameter set, read as \"r\" reads it\n"
+    "  --zoom N              enlarge the PNG or GIF: each pixel N x N, N from 1 to 10\n"
+    "  --aspect              the 4:3 shape of the display: each pixel 5 x 6 (with --zoom N:\n"
+    "                        N wide and the nearest whole number to 1.2 N tall)\n"
     "  --pic-to-png IN OUT   convert a picture file to a PNG\n"
     "  --background N        background colour 0..15 for the conversion (default 0)\n"
     "  --palette P           palette 0, 1 or 2 (the third palette) for the conversion\n"
@@ -97,6 +108,18 @@ std::filesystem::path parsePath(std::string_view option, std::string_view text) 
   return std::filesystem::path(text);
 }
 
+// A frame at the start, one every gifEvery steps, and the last screen: refused up front
+// when that could pass the bound, before any time is spent on the run.
+void checkGifLength(const RunOptions& run) {
+  const std::int64_t mostFrames =
+      run.steps / run.gifEvery + 1 + (run.steps % run.gifEvery != 0 ? 1 : 0);
+  if (mostFrames <= pictures::kMaxGifFrames) return;
+  throw UsageError("--gif would take up to " + std::to_string(mostFrames) + " frames for --steps " +
+                   std::to_string(run.steps) + " at --gif-every " + std::to_string(run.gifEvery) +
+                   ", more than the " + std::to_string(pictures::kMaxGifFrames) +
+                   " a GIF may hold; raise --gif-every or lower --steps");
+}
+
 class ArgumentReader {
  public:
   explicit ArgumentReader(std::span<const std::string_view> args) : args_(args) {}
@@ -112,7 +135,8 @@ class ArgumentReader {
   std::size_t next_ = 0;
 };
 
-enum class Group { Run, Convert, ConvertSetting };
+// Image settings shape the pictures of a run and of a conversion alike.
+enum class Group { Run, Convert, ConvertSetting, ImageSetting };
 
 struct Option {
   Group group;
@@ -165,6 +189,33 @@ const std::map<std::string_view, Option>& options() {
       {"--text",
        {Group::Run, [](CommandLine& c, Reader& r,
                        std::string_view o) { c.run.textFile = parsePath(o, r.value(o)); }}},
+      {"--gif",
+       {Group::Run, [](CommandLine& c, Reader& r,
+                       std::string_view o) { c.run.gifFile = parsePath(o, r.value(o)); }}},
+      {"--gif-every",
+       {Group::Run,
+        [](CommandLine& c, Reader& r, std::string_view o) {
+          c.run.gifEvery = parseInteger(o, r.value(o), 1, std::numeric_limits<std::int64_t>::max(),
+                                        "an integer of 1 or more");
+        }}},
+      {"--gif-delay",
+       {Group::Run,
+        [](CommandLine& c, Reader& r, std::string_view o) {
+          c.run.gifDelay = static_cast<int>(parseInteger(o, r.value(o), pictures::kMinGifDelay,
+                                                         pictures::kMaxGifDelay,
+                                                         "hundredths of a second from 2 to 65535"));
+        }}},
+      {"--prm",
+       {Group::Run, [](CommandLine& c, Reader& r,
+                       std::string_view o) { c.run.prmFile = parsePath(o, r.value(o)); }}},
+      {"--zoom",
+       {Group::ImageSetting,
+        [](CommandLine& c, Reader& r, std::string_view o) {
+          c.zoom = static_cast<int>(
+              parseInteger(o, r.value(o), 1, pictures::kMaxZoom, "a whole factor from 1 to 10"));
+        }}},
+      {"--aspect",
+       {Group::ImageSetting, [](CommandLine& c, Reader&, std::string_view) { c.aspect = true; }}},
       {"--digest",
        {Group::Run, [](CommandLine& c, Reader&, std::string_view) { c.run.digest = true; }}},
       {"--pic-to-png",
@@ -214,12 +265,11 @@ void checkFileRoles(const CommandLine& commandLine) {
   } else {
     const RunOptions& run = commandLine.run;
     if (run.keysFile) inputs.push_back({"--keys", *run.keysFile});
+    if (run.prmFile) inputs.push_back({"--prm", *run.prmFile});
     const std::pair<std::string_view, const std::optional<std::filesystem::path>*> named[] = {
-        {"--pic", &run.picFile},
-        {"--png", &run.pngFile},
-        {"--state", &run.stateFile},
-        {"--sound-log", &run.soundLogFile},
-        {"--text", &run.textFile}};
+        {"--pic", &run.picFile},     {"--png", &run.pngFile},
+        {"--state", &run.stateFile}, {"--sound-log", &run.soundLogFile},
+        {"--text", &run.textFile},   {"--gif", &run.gifFile}};
     for (const auto& [option, file] : named) {
       if (*file) outputs.push_back({option, **file});
     }
@@ -258,6 +308,8 @@ CommandLine parseCommandLine(std::span<const std::string_view> args) {
   CommandLine commandLine;
   std::optional<std::string_view> runOption;
   std::optional<std::string_view> convertSetting;
+  std::optional<std::string_view> imageSetting;
+  std::optional<std::string_view> gifSetting;
   bool convert = false;
   ArgumentReader reader(args);
   while (!reader.done()) {
@@ -278,6 +330,8 @@ CommandLine parseCommandLine(std::span<const std::string_view> args) {
     if (option.group == Group::Run && !runOption) runOption = argument;
     if (option.group == Group::ConvertSetting && !convertSetting) convertSetting = argument;
     if (option.group == Group::Convert) convert = true;
+    if (option.group == Group::ImageSetting && !imageSetting) imageSetting = argument;
+    if (argument.starts_with("--gif-") && !gifSetting) gifSetting = argument;
   }
   if (convert && runOption) {
     throw UsageError(std::string(*runOption) + " cannot be used with --pic-to-png");
@@ -285,6 +339,17 @@ CommandLine parseCommandLine(std::span<const std::string_view> args) {
   if (!convert && convertSetting) {
     throw UsageError(std::string(*convertSetting) + " is only used with --pic-to-png");
   }
+  if (gifSetting && !commandLine.run.gifFile) {
+    throw UsageError(std::string(*gifSetting) + " is only used with --gif");
+  }
+  if (imageSetting && !convert && !commandLine.run.pngFile && !commandLine.run.gifFile) {
+    throw UsageError(std::string(*imageSetting) +
+                     " is only used with --png, --gif or --pic-to-png");
+  }
+  if (commandLine.run.gifFile) checkGifLength(commandLine.run);
+  const pictures::PixelScale scale = pictures::pixelScaleFor(commandLine.zoom, commandLine.aspect);
+  commandLine.run.pixelScale = scale;
+  commandLine.convert.pixelScale = scale;
   commandLine.action = convert ? CommandLine::Action::Convert : CommandLine::Action::Run;
   checkFileRoles(commandLine);
   return commandLine;

@@ -10,11 +10,16 @@
 
 #include "display/numeric.h"
 #include "platform/headless/step_rate.h"
+#include "platform/pictures/color_picture.h"
+#include "platform/pictures/gif_encoder.h"
 
 namespace z::headless {
 
 inline constexpr char kRenderVersion[] = "z-render 1.85";
 extern const char kRenderUsage[];
+
+inline constexpr std::int64_t kDefaultGifEvery = 10;
+inline constexpr int kDefaultGifDelay = 4;
 
 // A run of the program to a fixed number of generation steps, and what to write at the end.
 struct RunOptions {
@@ -29,6 +34,14 @@ struct RunOptions {
   std::optional<std::filesystem::path> stateFile;
   std::optional<std::filesystem::path> soundLogFile;
   std::optional<std::filesystem::path> textFile;
+  // An animated GIF: a frame every gifEvery generation steps, each shown gifDelay hundredths
+  // of a second.
+  std::optional<std::filesystem::path> gifFile;
+  std::int64_t gifEvery = kDefaultGifEvery;
+  int gifDelay = kDefaultGifDelay;
+  // The parameter set the run starts from, read as "r" reads one.
+  std::optional<std::filesystem::path> prmFile;
+  pictures::PixelScale pixelScale;  // of the PNG and the GIF
   // Print a digest of the final picture and state on standard output (replay checks).
   bool digest = false;
 };
@@ -39,6 +52,7 @@ struct ConvertOptions {
   std::filesystem::path pngFile;
   int background = 0;
   int palette = 0;
+  pictures::PixelScale pixelScale;
 };
 
 struct CommandLine {
@@ -46,6 +60,9 @@ struct CommandLine {
   Action action = Action::Run;
   RunOptions run;
   ConvertOptions convert;
+  // The image settings as given; both options carry the pixel scale they make.
+  std::optional<int> zoom;
+  bool aspect = false;
 };
 
 // A command line that cannot be run; the message says what is wrong.

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <span>
 #include <utility>
 
@@ -15,6 +16,7 @@
 #include "platform/headless/text_screen_dump.h"
 #include "shell/run.h"
 #include "z-render/output_writer.h"
+#include "z-render/run_gif.h"
 #include "z-render/state_json.h"
 
 namespace z::headless {
@@ -30,6 +32,9 @@ std::vector<ScriptedKey> loadKeyScript(const std::filesystem::path& file) {
                      e.what());
   }
 }
+
+// A saved parameter set is under 1 KiB; anything near this bound is no parameter file.
+constexpr std::size_t kMaxParameterFileSize = std::size_t{1024} * 1024;
 
 // The picture went with a switch to text mode: the graphics outputs then show an empty screen.
 VideoBuffer finalVideoBuffer(const Screen& screen) {
@@ -52,13 +57,17 @@ void printDigest(const VideoBuffer& video, const std::string& state, std::ostrea
   out << line;
 }
 
-int writeOutputs(const Program& program, const SoundLog& soundLog, const RunOptions& options,
-                 std::ostream& out, std::ostream& err) {
+int writeOutputs(const Program& program, const SoundLog& soundLog, std::optional<RunGif>& gif,
+                 const RunOptions& options, std::ostream& out, std::ostream& err) {
   const Screen& screen = program.display.screen;
   const VideoBuffer video = finalVideoBuffer(screen);
+  const pictures::ColorPicture picture = pictures::screenPicture(video, screen.pixelColors());
   OutputWriter writer(out, err);
   writer.write(options.picFile, files::buildPictureFile(video));
-  if (options.pngFile) writer.writePng(options.pngFile, rgbImage(video, screen.pixelColors()));
+  if (options.pngFile) {
+    writer.writePng(options.pngFile, pictures::scaledPicture(picture, options.pixelScale));
+  }
+  if (gif) writer.check(*options.gifFile, gif->finish(picture));
   writer.write(options.stateFile, stateJson(program));
   writer.write(options.soundLogFile, soundLog.text());
   writer.write(options.textFile, textScreenDump(screen));
@@ -71,15 +80,30 @@ int writeOutputs(const Program& program, const SoundLog& soundLog, const RunOpti
 int runRender(const RunOptions& options, std::ostream& out, std::ostream& err) {
   std::vector<ScriptedKey> script;
   if (options.keysFile) script = loadKeyScript(*options.keysFile);
+  std::optional<std::vector<std::uint8_t>> parameterFile;
+  if (options.prmFile) {
+    files::BoundedRead read =
+        files::readBoundedFile(*options.prmFile, kMaxParameterFileSize, "the parameter file");
+    if (!read.error.empty()) {
+      err << "z-render: " << read.error << "\n";
+      return kExitFileFailed;
+    }
+    parameterFile = std::move(read.bytes);
+  }
   HeadlessHost host(std::move(script),
                     SimulatedClock(options.startSecondOfDay, options.stepsPerSecond),
                     options.steps);
   Program program(host, options.drives);
   SoundLog soundLog;
   if (options.soundLogFile) program.display.sound.setListener(&soundLog);
+  std::optional<RunGif> gif;
+  if (options.gifFile) {
+    gif.emplace(options, program.display.screen, out);
+    host.observeSteps([&gif](std::int64_t completed) { gif->stepsCompleted(completed); });
+  }
   // Every way the run ends (the script's end, "e", Ctrl-Break) leads to the outputs.
-  runUntilEnd(program, {.seed = options.seed});
-  return writeOutputs(program, soundLog, options, out, err);
+  runUntilEnd(program, {.seed = options.seed, .parameterFile = std::move(parameterFile)});
+  return writeOutputs(program, soundLog, gif, options, out, err);
 }
 
 }  // namespace z::headless

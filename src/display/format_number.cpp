@@ -1,12 +1,14 @@
 // The text form of numbers: a sign character, then the digits; reals rounded to seven
 // significant digits with halves rounding up, in exponent form outside the fixed range.
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 
+#include "display/decimal_text.h"
 #include "display/screen.h"
 
 namespace z {
@@ -28,17 +30,17 @@ struct DecimalForm {
 // significant digits for a single-precision value) is written out, so the rounding looks at
 // the exact value and never at an already rounded one.
 DecimalForm roundToSevenDigits(double magnitude) {
-  char text[160];
-  const auto result =
-      std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific, 120);
+  std::array<char, 160> buffer{};
+  const char* const text = buffer.data();
+  const char* const end = writeScientific(buffer, magnitude, 120);
   // text is "d.ddd...de[+-]xx": the first eight digits are text[0] and text[2..8].
   std::int32_t leading = text[0] - '0';
   for (int k = 2; k <= kSignificantDigits; ++k) leading = leading * 10 + (text[k] - '0');
   if (text[kSignificantDigits + 1] >= '5') ++leading;
-  const char* exponentText = std::find(text, result.ptr, 'e') + 1;
+  const char* exponentText = std::find(text, end, 'e') + 1;
   if (*exponentText == '+') ++exponentText;
   int exponent = 0;
-  std::from_chars(exponentText, result.ptr, exponent);
+  std::from_chars(exponentText, end, exponent);
   exponent -= kSignificantDigits - 1;
   if (leading == 10'000'000) {
     leading = 1'000'000;

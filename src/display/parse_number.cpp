@@ -1,9 +1,9 @@
 #include "display/parse_number.h"
 
-#include <charconv>
 #include <cstdint>
 #include <string>
 
+#include "display/decimal_text.h"
 #include "display/numeric.h"
 
 namespace z {
@@ -122,8 +122,7 @@ std::optional<float> readDecimal(TextReader& in) {
   if (leadingExponent < kSmallestExponent) return 0.0f;
 
   const std::string text = number.significant + 'e' + std::to_string(number.scale);
-  double value = 0.0;
-  std::from_chars(text.data(), text.data() + text.size(), value);
+  const double value = readDecimalText(text);
   if (value >= kOverflowFrom) return std::nullopt;
   const auto single = static_cast<float>(value);
   // A value too small for a real reads as 0, never as a negative zero.

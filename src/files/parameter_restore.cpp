@@ -9,20 +9,24 @@
 
 namespace z::files {
 
+void restoreParametersFrom(Program& program, InputFile* file) {
+  std::optional<ValueReader> reader;
+  if (file != nullptr) reader.emplace(*file);
+  FileHeader discardedHeader;
+  for (int line = 1; line <= kParameterLines; ++line) {
+    readParameterLine(program.params, discardedHeader, reader ? &*reader : nullptr, line,
+                      program.errorTrap);
+  }
+}
+
 void restoreParameters(Program& program, FileSystem& fileSystem) {
   ParameterSet& params = program.params;
   const auto name = takeNumberedFileName(program.errorTrap, params.restoreDisk, params.restoreFile,
                                          "PRM", kRestoreParametersName);
   DriveStorage storage(fileSystem, program.driveRoot, program.errorTrap);
-  std::unique_ptr<InputFile> file =
+  const std::unique_ptr<InputFile> file =
       name ? storage.openForReading(*name, kRestoreParametersOpen) : nullptr;
-  std::optional<ValueReader> reader;
-  if (file) reader.emplace(*file);
-  FileHeader discardedHeader;
-  for (int line = 1; line <= kParameterLines; ++line) {
-    readParameterLine(params, discardedHeader, reader ? &*reader : nullptr, line,
-                      program.errorTrap);
-  }
+  restoreParametersFrom(program, file.get());
 }
 
 }  // namespace z::files

@@ -60,9 +60,7 @@ void runCommand(Program& program, const std::string& key) {
       break;
     case 'r':
       restoreParameters(program);
-      clearGenerations(program);
-      fitDrawingArea(program);
-      program.display.screen.clearScreen();
+      settleRestoredParameters(program);
       break;
     case 'S':
       savePicture(program);
@@ -92,6 +90,12 @@ void runCommand(Program& program, const std::string& key) {
 }
 
 }  // namespace
+
+void settleRestoredParameters(Program& program) {
+  clearGenerations(program);
+  fitDrawingArea(program);
+  program.display.screen.clearScreen();
+}
 
 void dispatchCommand(Program& program, const std::string& key) {
   std::string current = key;

@@ -1,8 +1,10 @@
 #include "shell/startup.h"
 
 #include "display/program_end.h"
+#include "files/files.h"
 #include "model/program.h"
 #include "screens/screens.h"
+#include "shell/commands.h"
 #include "shell/main_loop.h"
 #include "shell/palette.h"
 
@@ -77,6 +79,7 @@ void offerToContinueWithoutDisplay(Program& program) {
 void startUp(Program& program, const StartupOptions& options) {
   // The error trap is in place from the program's construction on.
   setFirstStartValues(program);
+  if (options.autoRun) program.params.autoRun = 1;
   const bool interactive = !options.seed.has_value();
   program.params.seed = interactive ? seedFromClock(program) : *options.seed;
   program.editor.cursorRow = 1;
@@ -99,6 +102,10 @@ void startUp(Program& program, const StartupOptions& options) {
   setSecondStartValues(program);
   program.display.random.seedRandom(program.params.seed);
   startNewPattern(program);
+  if (options.parameterFile) {
+    restoreParametersFrom(program, *options.parameterFile);
+    settleRestoredParameters(program);
+  }
 }
 
 }  // namespace z

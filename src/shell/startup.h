@@ -1,5 +1,7 @@
 #pragma once
+#include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "display/numeric.h"
 
@@ -10,9 +12,15 @@ struct Program;
 struct StartupOptions {
   // The headless runner gives the seed and shows no title screen and no display check.
   std::optional<i16> seed;
+  // The bytes of a parameter file to start from: restored as "r" restores one, right after
+  // the first pattern has started.
+  std::optional<std::vector<std::uint8_t>> parameterFile = std::nullopt;
+  // AutoRun on from the start, without the cue that the "a" key sounds.
+  bool autoRun = false;
 };
 
-// Start-up up to and including the first startNewPattern.
+// Start-up up to and including the first startNewPattern (and the restore of the starting
+// parameter file, when there is one).
 void startUp(Program& program, const StartupOptions& options);
 
 }  // namespace z

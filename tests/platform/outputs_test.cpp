@@ -12,6 +12,7 @@
 #include "platform/headless/screen_image.h"
 #include "platform/headless/sound_log.h"
 #include "platform/headless/text_screen_dump.h"
+#include "platform/pictures/color_picture.h"
 
 namespace z::headless {
 namespace {
@@ -99,7 +100,8 @@ TEST(ScreenImage, ReadsPixelsInTheVideoMemoryLayout) {
   video[0] = 0xC0;      // pixel (0, 0) value 3
   video[16191] = 0x01;  // pixel (319, 199) value 1
   video[8192] = 0x24;   // row 1: pixel (1, 1) value 2, pixel (2, 1) value 1
-  const std::vector<std::uint8_t> rgb = rgbImage(video, {1, 2, 4, 6});
+  const std::vector<std::uint8_t> rgb =
+      pictures::rgbPixels(pictures::screenPicture(video, {1, 2, 4, 6}));
   ASSERT_EQ(rgb.size(), 320u * 200u * 3u);
   const std::array<std::uint8_t, 3> blue{0x00, 0x00, 0xAA};
   const std::array<std::uint8_t, 3> green{0x00, 0xAA, 0x00};

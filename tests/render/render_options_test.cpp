@@ -62,6 +62,27 @@ TEST(RenderOptions, EveryRunOptionIsRead) {
   EXPECT_EQ(c.run.textFile, "t.txt");
 }
 
+TEST(RenderOptions, GifAndImageSettingsAreReadForTheRunAndTheConversion) {
+  const CommandLine plain = parse({"--gif", "a.gif"});
+  EXPECT_EQ(plain.run.gifFile, "a.gif");
+  EXPECT_EQ(plain.run.gifEvery, 10);
+  EXPECT_EQ(plain.run.gifDelay, 4);
+  EXPECT_EQ(plain.run.pixelScale, (pictures::PixelScale{1, 1}));
+  EXPECT_FALSE(plain.run.prmFile);
+
+  const CommandLine run =
+      parse({"--gif", "a.gif", "--gif-every", "3", "--gif-delay", "65535", "--prm", "A/Z4.PRM",
+             "--zoom", "4", "--aspect", "--steps", "59997"});
+  EXPECT_EQ(run.run.gifEvery, 3);
+  EXPECT_EQ(run.run.gifDelay, 65535);
+  EXPECT_EQ(run.run.prmFile, "A/Z4.PRM");
+  EXPECT_EQ(run.run.pixelScale, (pictures::PixelScale{4, 5}));
+
+  const CommandLine convert = parse({"--aspect", "--pic-to-png", "a.PIC", "b.png"});
+  EXPECT_EQ(convert.action, Action::Convert);
+  EXPECT_EQ(convert.convert.pixelScale, (pictures::PixelScale{5, 6}));
+}
+
 TEST(RenderOptions, TheLastOfARepeatedOptionCounts) {
   EXPECT_EQ(parse({"--seed", "3", "--seed", "32767"}).run.seed, 32767);
 }
@@ -125,6 +146,20 @@ TEST(RenderOptions, BadCommandLinesAreRefusedWithAMessage) {
       {{"--background", "3"}, "--background is only used with --pic-to-png"},
       {{"--pic-to-png", "a", "b", "--background", "16"}, "a colour from 0 to 15"},
       {{"--pic-to-png", "a", "b", "--palette", "3"}, "--palette needs 0, 1 or 2"},
+      {{"--gif", "a.gif", "--gif-every", "0"}, "--gif-every needs an integer of 1 or more"},
+      {{"--gif", "a.gif", "--gif-delay", "1"}, "--gif-delay needs hundredths of a second"},
+      {{"--gif", "a.gif", "--gif-delay", "65536"}, "from 2 to 65535"},
+      {{"--gif-every", "5"}, "--gif-every is only used with --gif"},
+      {{"--png", "p.png", "--gif-delay", "5"}, "--gif-delay is only used with --gif"},
+      {{"--gif", "a.gif", "--steps", "200000"}, "up to 20001 frames"},
+      {{"--gif", "a.gif", "--steps", "20000", "--gif-every", "1"}, "raise --gif-every"},
+      {{"--pic-to-png", "a", "b", "--gif-every", "2"}, "--gif-every cannot be used with"},
+      {{"--png", "p.png", "--zoom", "0"}, "--zoom needs a whole factor from 1 to 10"},
+      {{"--png", "p.png", "--zoom", "11"}, "from 1 to 10"},
+      {{"--zoom", "2"}, "--zoom is only used with --png, --gif or --pic-to-png"},
+      {{"--state", "s.json", "--aspect"}, "--aspect is only used with --png, --gif"},
+      {{"--prm"}, "--prm needs a value"},
+      {{"--pic-to-png", "a", "b", "--prm", "z.prm"}, "--prm cannot be used with --pic-to-png"},
   };
   for (const BadLine& c : cases) {
     try {

@@ -10,6 +10,7 @@ void HeadlessHost::beginGenerationStep(std::int64_t step) {
 }
 
 void HeadlessHost::generationStepsCompleted(std::int64_t completed) {
+  if (stepObserver_) stepObserver_(completed);
   if (completed == steps_) throw ProgramEnd{ProgramEnd::Reason::RunComplete};
 }
 

@@ -2,6 +2,7 @@
 // The machine of a headless run: scripted keys, a simulated clock, silent sound, no window,
 // and a fixed number of generation steps after which the run is over.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -38,8 +39,12 @@ class HeadlessHost final : public Host {
   // The clock reads the time of the step in progress (or of the last one, between the end
   // of a step and the next), and the step's keys enter the buffer.
   void beginGenerationStep(std::int64_t step) override;
-  // Throws ProgramEnd{RunComplete} once the run's steps are done.
+  // Tells the observer, then throws ProgramEnd{RunComplete} once the run's steps are done.
   void generationStepsCompleted(std::int64_t completed) override;
+
+  // Called with the count of completed steps at the start of the run and after every step.
+  using StepObserver = std::function<void(std::int64_t completed)>;
+  void observeSteps(StepObserver observer) { stepObserver_ = std::move(observer); }
 
  private:
   ScriptedKeyboard keyboard_;
@@ -47,6 +52,7 @@ class HeadlessHost final : public Host {
   std::int64_t steps_;
   std::int64_t step_ = 0;
   double soundTime_ = 0.0;
+  StepObserver stepObserver_;
 };
 
 }  // namespace z::headless

@@ -1,7 +1,5 @@
 #include "platform/headless/screen_image.h"
 
-#include "display/video_layout.h"
-
 namespace z::headless {
 namespace {
 
@@ -14,26 +12,7 @@ class IgnoreErrors final : public ErrorSink {
   void raise(std::int16_t, std::int16_t) override {}
 };
 
-int pixelValue(const VideoBuffer& video, int x, int y) {
-  return (video[videoByteOffset(x, y)] >> videoBitShift(x)) & 3;
-}
-
 }  // namespace
-
-std::vector<std::uint8_t> rgbImage(const VideoBuffer& video, const std::array<int, 4>& colors) {
-  std::vector<std::uint8_t> rgb;
-  rgb.reserve(std::size_t{kScreenWidth} * kScreenHeight * 3);
-  for (int y = 0; y < kScreenHeight; ++y) {
-    for (int x = 0; x < kScreenWidth; ++x) {
-      const int color = colors[static_cast<std::size_t>(pixelValue(video, x, y))];
-      const std::uint32_t value = kColorRgb[static_cast<std::size_t>(color)];
-      rgb.push_back(static_cast<std::uint8_t>(value >> 16));
-      rgb.push_back(static_cast<std::uint8_t>(value >> 8));
-      rgb.push_back(static_cast<std::uint8_t>(value));
-    }
-  }
-  return rgb;
-}
 
 std::array<int, 4> pixelColorsFor(int background, int palette) {
   IgnoreErrors errors;

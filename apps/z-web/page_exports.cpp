@@ -1,0 +1,60 @@
+#include "page_exports.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "display/error_sink.h"
+#include "files/picture_file.h"
+#include "platform/headless/text_screen_dump.h"
+#include "platform/sdl/frame_painter.h"
+#include "platform/sdl/screen_snapshot.h"
+
+namespace z::web {
+namespace {
+
+const Screen* pageScreen = nullptr;
+
+// Setting a screen's colours never draws, so nothing can fail.
+class IgnoreErrors final : public ErrorSink {
+ public:
+  void raise(std::int16_t, std::int16_t) override {}
+};
+
+}  // namespace
+
+void showScreenToPage(const Screen& screen) { pageScreen = &screen; }
+
+}  // namespace z::web
+
+const char* z_screen_text() {
+  static std::string text;
+  text = z::web::pageScreen != nullptr ? z::headless::textScreenDump(*z::web::pageScreen)
+                                       : std::string{};
+  return text.c_str();
+}
+
+const unsigned char* z_picture_rgba(const char* path) {
+  const z::files::PictureFileRead read = z::files::readPictureFile(path);
+  if (!read.image) return nullptr;
+  z::web::IgnoreErrors errors;
+  z::Screen colours(errors);
+  colours.setScreenMode(z::kGraphicsMode);
+  colours.setColor(0, 0);
+  z::sdl::ScreenSnapshot snapshot;
+  snapshot.mode = z::kGraphicsMode;
+  snapshot.videoBuffer = *read.image;
+  snapshot.pixelColors = colours.pixelColors();
+  std::vector<std::uint32_t> frame(std::size_t{z::sdl::kFrameWidth} * z::sdl::kFrameHeight);
+  z::sdl::paintFrame(snapshot, false, frame);
+  // The frame shows each graphics pixel two wide: every other one is the picture.
+  static std::vector<std::uint8_t> rgba;
+  rgba.clear();
+  for (std::size_t i = 0; i < frame.size(); i += 2) {
+    const std::uint32_t pixel = frame[i];
+    rgba.insert(rgba.end(),
+                {static_cast<std::uint8_t>(pixel >> 16), static_cast<std::uint8_t>(pixel >> 8),
+                 static_cast<std::uint8_t>(pixel), 0xFF});
+  }
+  return rgba.data();
+}

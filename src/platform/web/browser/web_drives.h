@@ -1,0 +1,12 @@
+#pragma once
+// The drive folders in the browser's storage (IndexedDB): mounted at kDriveRoot and read
+// back before the program starts, written back whenever a save completes, so that saved
+// files survive a reload. The page lists them, offers them for download and takes uploads.
+namespace z::web {
+
+inline constexpr const char* kDriveRoot = "/drives";
+
+// Waits until the stored files are in place.
+void mountDrives();
+
+}  // namespace z::web

@@ -1,0 +1,188 @@
+#include "platform/web/browser/web_host.h"
+
+#include <emscripten.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "display/program_end.h"
+#include "platform/sdl/frame_painter.h"
+#include "platform/sdl/system_clock.h"
+#include "platform/web/dom_key_translator.h"
+
+// The page's side of the host lives in page/z-page.js as Module.zPage.
+// The page's functions, in its own language (clang-format would break its arrows).
+// NOLINTBEGIN
+// clang-format off
+EM_JS(int, z_page_next_key, (char* name, int size), {
+  const press = Module.zPage.takeKey();
+  if (!press) return -1;
+  stringToUTF8(press.key, name, size);
+  return (press.shift ? 1 : 0) | (press.ctrl ? 2 : 0) | (press.alt ? 4 : 0) |
+         (press.altGraph ? 8 : 0);
+});
+EM_JS(void, z_page_show_frame, (const std::uint8_t* rgba, int width, int height), {
+  Module.zPage.showFrame(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height);
+});
+EM_JS(void, z_page_start_tone, (int frequency, double seconds), {
+  Module.zPage.startTone(frequency, seconds);
+});
+EM_JS(void, z_page_steps_completed, (double steps), { Module.zPage.stepsCompleted = steps; });
+EM_JS(void, z_page_stop_sound, (), { Module.zPage.stopSound(); });
+EM_ASYNC_JS(void, z_page_pause, (double milliseconds, int untilKey), {
+  await Module.zPage.pause(milliseconds, untilKey !== 0);
+});
+EM_JS(void, z_page_report_end, (const char* how), {
+  Module.zPage.programEnded(UTF8ToString(how));
+});
+// clang-format on
+// NOLINTEND
+
+namespace z::web {
+namespace {
+
+constexpr double kFrameSeconds = 1.0 / 60.0;
+// A waiting poll gives the page this long before its loop runs again.
+constexpr double kKeyWaitSeconds = 0.015;
+// A paced run that falls this far behind (a hidden tab) starts its schedule afresh
+// instead of racing to catch up.
+constexpr double kPaceSlackSeconds = 0.25;
+// The adapter blinks the cursor every eight display fields: 8/60 s on, 8/60 s off.
+constexpr double kCursorBlinkPhaseSeconds = 8.0 / 60.0;
+constexpr std::int64_t kTimerHz = 1193180;
+constexpr std::int64_t kTimerCountsPerThirtySecond = 2048;
+
+constexpr std::size_t kFramePixels = std::size_t{sdl::kFrameWidth} * sdl::kFrameHeight;
+
+double nowSeconds() { return emscripten_get_now() / 1000.0; }
+
+bool cursorPhaseLit(double seconds) {
+  return static_cast<std::int64_t>(std::floor(seconds / kCursorBlinkPhaseSeconds)) % 2 == 0;
+}
+
+}  // namespace
+
+WebHost::WebHost(const WebRunOptions& options)
+    : options_(options), frame_(kFramePixels), rgba_(kFramePixels * 4) {}
+
+std::string WebHost::nextKey() {
+  std::array<char, 64> name{};
+  for (;;) {
+    const int modifiers = z_page_next_key(name.data(), static_cast<int>(name.size()));
+    if (modifiers < 0) return {};
+    const DomKeyPress press{name.data(), (modifiers & 1) != 0, (modifiers & 2) != 0,
+                            (modifiers & 4) != 0, (modifiers & 8) != 0};
+    std::string key = translateDomKey(press);
+    if (!key.empty()) return key;
+  }
+}
+
+std::string WebHost::pollKey() {
+  yieldWhenFrameDue();
+  return nextKey();
+}
+
+std::string WebHost::pollKeyWaiting() {
+  std::string key = nextKey();
+  if (!key.empty()) return key;
+  showScreen();
+  pause(kKeyWaitSeconds, true);
+  return nextKey();
+}
+
+void WebHost::present(const Screen& screen) { screen_ = &screen; }
+
+void WebHost::yieldWhenFrameDue() {
+  const double now = nowSeconds();
+  if (now < nextYield_) return;
+  showScreen();
+  pause(0.0, false);
+  nextYield_ = nowSeconds() + kFrameSeconds;
+}
+
+void WebHost::showScreen() {
+  z_page_steps_completed(static_cast<double>(stepsCompleted_));
+  if (screen_ == nullptr) return;
+  const bool cursorLit = cursorPhaseLit(nowSeconds());
+  const bool cursorShown = screen_->mode() == kTextMode && screen_->cursorVisible();
+  if (shownOnce_ && screen_->revision() == shownRevision_ &&
+      (!cursorShown || cursorLit == shownCursorLit_)) {
+    return;
+  }
+  sdl::captureSnapshot(*screen_, snapshot_);
+  sdl::paintFrame(snapshot_, cursorLit, frame_);
+  // 0xAARRGGBB pixels become the canvas's R, G, B, A bytes.
+  for (std::size_t i = 0; i < kFramePixels; ++i) {
+    const std::uint32_t pixel = frame_[i];
+    rgba_[4 * i] = static_cast<std::uint8_t>(pixel >> 16);
+    rgba_[4 * i + 1] = static_cast<std::uint8_t>(pixel >> 8);
+    rgba_[4 * i + 2] = static_cast<std::uint8_t>(pixel);
+    rgba_[4 * i + 3] = static_cast<std::uint8_t>(pixel >> 24);
+  }
+  z_page_show_frame(rgba_.data(), sdl::kFrameWidth, sdl::kFrameHeight);
+  shownRevision_ = screen_->revision();
+  shownCursorLit_ = cursorLit;
+  shownOnce_ = true;
+}
+
+void WebHost::pause(double seconds, bool untilKey) {
+  z_page_pause(std::max(0.0, seconds) * 1000.0, untilKey ? 1 : 0);
+}
+
+std::uint16_t WebHost::clockTicks() {
+  return sdl::ticksAfterMidnight(sdl::readLocalClock().secondsSinceMidnight);
+}
+
+TimeOfDay WebHost::timeOfDay() { return sdl::readLocalClock().time; }
+
+void WebHost::startTone(int frequency, int thirtySeconds) {
+  const double seconds =
+      static_cast<double>(std::int64_t{thirtySeconds} * kTimerCountsPerThirtySecond) /
+      static_cast<double>(kTimerHz);
+  z_page_start_tone(frequency, seconds);
+}
+
+void WebHost::stopSound() { z_page_stop_sound(); }
+
+double WebHost::monotonicSeconds() { return nowSeconds(); }
+
+void WebHost::sleepUntil(double monotonicSeconds) {
+  for (double now = nowSeconds(); now < monotonicSeconds; now = nowSeconds()) {
+    showScreen();
+    pause(monotonicSeconds - now, false);
+  }
+  nextYield_ = nowSeconds() + kFrameSeconds;
+}
+
+void WebHost::beginGenerationStep(std::int64_t step) {
+  if (!options_.stepsPerSecond) return;
+  const double now = nowSeconds();
+  if (paceOriginStep_ < 0) {
+    paceOrigin_ = now;
+    paceOriginStep_ = step;
+  }
+  const double due =
+      paceOrigin_ + static_cast<double>(step - paceOriginStep_) / *options_.stepsPerSecond;
+  if (now - due > kPaceSlackSeconds) {
+    paceOrigin_ = now;
+    paceOriginStep_ = step;
+    return;
+  }
+  if (due <= now) return;
+  // A key wakes the wait early: the step runs now and reads it at its end.
+  showScreen();
+  pause(due - now, true);
+  nextYield_ = nowSeconds() + kFrameSeconds;
+}
+
+void reportEnd(const char* how) { z_page_report_end(how); }
+
+void WebHost::generationStepsCompleted(std::int64_t completed) {
+  stepsCompleted_ = completed;
+  if (options_.stepLimit && completed >= *options_.stepLimit) {
+    throw ProgramEnd{ProgramEnd::Reason::RunComplete};
+  }
+}
+
+}  // namespace z::web

@@ -1,0 +1,35 @@
+#pragma once
+// The page's options, given as the command line's (the page turns ?seed=5&speed=250&autorun=1
+// into --seed 5 --speed 250 --autorun): --seed N (a fixed seed; no title screen), --speed N
+// or max (generation steps a second), --autorun (AutoRun on from the start, without its
+// cue), --steps N (the run ends after N generation steps, its picture kept on the page).
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "display/numeric.h"
+
+namespace z::web {
+
+struct WebRunOptions {
+  // Generation steps a second; none: as fast as the browser allows.
+  std::optional<double> stepsPerSecond;
+  // The run ends after this many generation steps (the picture stays on the page).
+  std::optional<std::int64_t> stepLimit;
+};
+
+struct WebOptions {
+  std::optional<i16> seed;
+  bool autoRun = false;
+  WebRunOptions run;
+};
+
+struct WebOptionsRead {
+  WebOptions options;
+  std::string error;  // empty when the options were all understood
+};
+
+WebOptionsRead readWebOptions(const std::vector<std::string>& arguments);
+
+}  // namespace z::web
