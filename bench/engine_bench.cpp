@@ -1,9 +1,13 @@
-// How the whole pattern machine compares with merely storing the pixels it plots.
+// How the whole pattern machine compares with the bare work of its drawing.
 //
 // A fixed mix of seeds runs headless for a fixed number of generation steps each. The same
-// runs are repeated with the screen recording every pixel it stores; that trace is then
-// replayed by a bare loop into a 16,384-byte packed buffer. The last line gives the ratio of
-// the two times.
+// runs are repeated with the screen recording every pixel it stores and every drawing call
+// it makes. Two limits are timed against the engine:
+// - the pixel replay stores the recorded pixels with a bare loop into a 16,384-byte packed
+//   buffer: it bounds the pixel stores alone, with no line stepping;
+// - the line replay redraws the recorded lines, boxes, circles and pixels with bare loops
+//   into a 16,000-byte buffer of 80-byte rows: it bounds the drawing, stepping included.
+// The line replay is checked to leave each seed's picture exactly as the engine left it.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -11,10 +15,13 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <vector>
 
 #include "display/video_layout.h"
+#include "line_replay.h"
 #include "model/program.h"
 #include "platform/headless/headless_host.h"
 #include "shell/run.h"
@@ -22,66 +29,112 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+using VideoBuffer = std::array<std::uint8_t, z::kVideoBufferSize>;
 
 constexpr std::int64_t kStepsPerSeed = 20000;
 constexpr int kSeeds = 16;
 constexpr int kRepeats = 5;
 
-// Runs one seed; with a trace, every stored pixel is recorded.
-void runSeed(z::i16 seed, std::vector<z::PixelWrite>* trace) {
+z::i16 benchSeed(int s) { return static_cast<z::i16>(s * 1237); }
+
+// Runs one seed and gives its final picture; with a trace, everything drawn is recorded.
+VideoBuffer runSeed(z::i16 seed, z::DrawingTrace* trace) {
   z::headless::HeadlessHost host(
       {}, z::headless::SimulatedClock(12 * 3600, z::headless::StepRate{1000, 0}), kStepsPerSeed);
   z::Program program(host, std::filesystem::temp_directory_path());
-  program.display.screen.setPixelTrace(trace);
+  program.display.screen.setDrawingTrace(trace);
   z::runUntilEnd(program, {.seed = seed});
   benchmark::DoNotOptimize(program.display.screen.videoBuffer().data());
+  return program.display.screen.videoBuffer();
 }
 
 double secondsSince(Clock::time_point start) {
   return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-double timeEngine() {
+// The best of kRepeats timings of `work`.
+template <typename Work>
+double bestTime(Work work) {
   double best = 1e30;
   for (int r = 0; r < kRepeats; ++r) {
     const auto start = Clock::now();
-    for (int s = 0; s < kSeeds; ++s) runSeed(static_cast<z::i16>(s * 1237), nullptr);
+    work();
     best = std::min(best, secondsSince(start));
   }
   return best;
 }
 
-double timeReplay(const std::vector<z::PixelWrite>& trace) {
-  double best = 1e30;
-  for (int r = 0; r < kRepeats; ++r) {
-    std::array<std::uint8_t, z::kVideoBufferSize> buffer{};
-    const auto start = Clock::now();
-    for (const z::PixelWrite& w : trace) {
+double timeEngine() {
+  return bestTime([] {
+    for (int s = 0; s < kSeeds; ++s) runSeed(benchSeed(s), nullptr);
+  });
+}
+
+double timePixelReplay(const std::vector<z::PixelWrite>& pixels) {
+  VideoBuffer buffer{};
+  return bestTime([&] {
+    for (const z::PixelWrite& w : pixels) {
       std::uint8_t& byte = buffer[z::videoByteOffset(w.x, w.y)];
       const int shift = z::videoBitShift(w.x);
       byte = static_cast<std::uint8_t>((byte & ~(3 << shift)) | (w.color << shift));
     }
     benchmark::DoNotOptimize(buffer.data());
     benchmark::ClobberMemory();
-    best = std::min(best, secondsSince(start));
+  });
+}
+
+double timeLineReplay(const std::vector<z::DrawCall>& calls) {
+  z::bench::RowBuffer buffer{};
+  return bestTime([&] {
+    z::bench::replayCalls(calls.data(), calls.data() + calls.size(), buffer);
+    benchmark::DoNotOptimize(buffer.data());
+    benchmark::ClobberMemory();
+  });
+}
+
+// The engine's picture in rows of 80 bytes.
+z::bench::RowBuffer inRows(const VideoBuffer& video) {
+  z::bench::RowBuffer rows{};
+  for (int y = 0; y < z::kScreenHeight; ++y) {
+    std::memcpy(rows.data() + static_cast<std::size_t>(y) * z::bench::kRowBytes,
+                video.data() + z::videoByteOffset(0, y), z::bench::kRowBytes);
   }
-  return best;
+  return rows;
+}
+
+[[noreturn]] void fail(const char* what, int seed) {
+  std::fprintf(stderr, "z-bench: %s for seed %d\n", what, seed);
+  std::exit(1);
 }
 
 }  // namespace
 
 int main() {
-  std::vector<z::PixelWrite> trace;
-  for (int s = 0; s < kSeeds; ++s) runSeed(static_cast<z::i16>(s * 1237), &trace);
+  // The traced runs, with each seed's calls replayed at once and checked against its picture,
+  // and against the same seed run without recording (the drawing's fast paths).
+  z::DrawingTrace trace;
+  std::size_t seedStart = 0;
+  for (int s = 0; s < kSeeds; ++s) {
+    const VideoBuffer traced = runSeed(benchSeed(s), &trace);
+    if (runSeed(benchSeed(s), nullptr) != traced) fail("unrecorded drawing differs", s);
+    z::bench::RowBuffer replayed{};
+    z::bench::replayCalls(trace.calls.data() + seedStart, trace.calls.data() + trace.calls.size(),
+                          replayed);
+    if (replayed != inRows(traced)) fail("the line replay's picture differs", s);
+    seedStart = trace.calls.size();
+  }
   const double engineSeconds = timeEngine();
-  const double replaySeconds = timeReplay(trace);
+  const double replaySeconds = timePixelReplay(trace.pixels);
+  const double lineReplaySeconds = timeLineReplay(trace.calls);
   const double steps = static_cast<double>(kStepsPerSeed) * kSeeds;
-  const double pixels = static_cast<double>(trace.size());
-  std::printf("seeds: %d x %lld generation steps, %.0f pixels plotted\n", kSeeds,
-              static_cast<long long>(kStepsPerSeed), pixels);
+  const double pixels = static_cast<double>(trace.pixels.size());
+  std::printf("seeds: %d x %lld generation steps, %.0f pixels plotted in %zu drawing calls\n",
+              kSeeds, static_cast<long long>(kStepsPerSeed), pixels, trace.calls.size());
   std::printf("generation steps per second: %.0f\n", steps / engineSeconds);
   std::printf("pixels plotted per second: %.0f\n", pixels / engineSeconds);
   std::printf("replay pixels per second: %.0f\n", pixels / replaySeconds);
+  std::printf("line-replay pixels per second: %.0f\n", pixels / lineReplaySeconds);
   std::printf("engine/replay time ratio: %.2f\n", engineSeconds / replaySeconds);
+  std::printf("engine/line-replay time ratio: %.2f\n", engineSeconds / lineReplaySeconds);
   return 0;
 }

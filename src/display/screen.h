@@ -38,6 +38,26 @@ struct PixelWrite {
   std::uint8_t color;
 };
 
+// One drawing call that stored pixels, or a clearing of the graphics screen, as the
+// benchmark's trace records it: lines and boxes with their end points clamped to the screen,
+// circles with centre (x1, y1) and radius x2, pixels at (x1, y1).
+struct DrawCall {
+  enum class Kind : std::uint8_t { Clear, Pixel, Line, Box, Circle };
+  Kind kind;
+  std::uint8_t color;
+  int x1;
+  int y1;
+  int x2;
+  int y2;
+};
+
+// Everything the screen stores while recording. For measurements only: recording makes
+// drawing slower.
+struct DrawingTrace {
+  std::vector<PixelWrite> pixels;
+  std::vector<DrawCall> calls;
+};
+
 // The 16 numbered colours as 0xRRGGBB.
 extern const std::array<std::uint32_t, 16> kColorRgb;
 
@@ -84,8 +104,8 @@ class Screen {
   std::array<int, 4> pixelColors() const;
   // Counts every change, so a presentation can tell whether anything is new.
   std::uint64_t revision() const { return revision_; }
-  // Records every stored pixel into `trace` (nullptr: no recording). For measurements only.
-  void setPixelTrace(std::vector<PixelWrite>* trace) { trace_ = trace; }
+  // Records every stored pixel and drawing call into `trace` (nullptr: no recording).
+  void setDrawingTrace(DrawingTrace* trace) { trace_ = trace; }
 
  private:
   int lastColumn() const { return mode_ == kGraphicsMode ? 40 : kTextColumns; }
@@ -97,6 +117,12 @@ class Screen {
   bool takeDrawingColor(int color, std::int16_t location);
   void plot(int x, int y);
   void traceLine(int x1, int y1, int x2, int y2);
+  void clearVideo();
+  void recordCall(DrawCall::Kind kind, int x1, int y1, int x2, int y2) {
+    if (trace_ != nullptr) [[unlikely]] {
+      trace_->calls.push_back({kind, static_cast<std::uint8_t>(drawColor_), x1, y1, x2, y2});
+    }
+  }
 
   ErrorSink& errors_;
   int mode_ = kTextMode;
@@ -113,7 +139,7 @@ class Screen {
   int modeControl_ = 0x0A;
   int drawColor_ = 3;
   std::uint64_t revision_ = 0;
-  std::vector<PixelWrite>* trace_ = nullptr;
+  DrawingTrace* trace_ = nullptr;
 };
 
 // The text of a number: a blank or "-", then the digits (reals to 7 significant digits,

@@ -1,6 +1,8 @@
 // Points, lines, boxes and circles on the four-colour graphics screen. These run in the
 // unpaced generation loop: no allocation, one revision count per call.
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cstdlib>
 
 #include "display/display_error_locations.h"
@@ -17,6 +19,16 @@ constexpr int kMaxY = kScreenHeight - 1;
 bool onScreen(int x, int y) { return x >= 0 && x <= kMaxX && y >= 0 && y <= kMaxY; }
 int clampX(int x) { return std::clamp(x, 0, kMaxX); }
 int clampY(int y) { return std::clamp(y, 0, kMaxY); }
+// Two corners moved onto the screen's edge where they lie beyond it.
+struct Ends {
+  int x1;
+  int y1;
+  int x2;
+  int y2;
+};
+Ends clampedEnds(int x1, int y1, int x2, int y2) {
+  return {clampX(x1), clampY(y1), clampX(x2), clampY(y2)};
+}
 int stepToward(int from, int to) { return from < to ? 1 : (from > to ? -1 : 0); }
 
 // The circle's vertical squeeze by 213/256, rounded, for v >= 0; in 32 bits, as r * 213
@@ -25,14 +37,174 @@ int aspectScale(int v) { return static_cast<int>((std::int32_t{v} * 213 + 128) /
 
 // Stores one on-screen pixel. Callers keep the buffer, colour and trace in locals: byte
 // stores may alias any member, which would otherwise force a reload at every pixel.
-inline void storePixel(std::uint8_t* video, int x, int y, int color,
-                       std::vector<PixelWrite>* trace) {
+inline void storePixel(std::uint8_t* video, int x, int y, int color, DrawingTrace* trace) {
   std::uint8_t& byte = video[videoByteOffset(x, y)];
   const int shift = videoBitShift(x);
   byte = static_cast<std::uint8_t>((byte & ~(3 << shift)) | (color << shift));
   if (trace != nullptr) [[unlikely]] {
-    trace->push_back({static_cast<std::uint16_t>(x), static_cast<std::uint16_t>(y),
-                      static_cast<std::uint8_t>(color)});
+    trace->pixels.push_back({static_cast<std::uint16_t>(x), static_cast<std::uint16_t>(y),
+                             static_cast<std::uint8_t>(color)});
+  }
+}
+
+// Every point of the line from (x1, y1) to (x2, y2) in drawing order: the major axis steps
+// at every point, the minor one when the error, starting at half the major length, reaches
+// that length. This is the definition the fast loops below keep to, point for point.
+template <typename Visit>
+void forEachLinePoint(int x1, int y1, int x2, int y2, Visit visit) {
+  const int dx = std::abs(x2 - x1);
+  const int dy = std::abs(y2 - y1);
+  const int stepX = stepToward(x1, x2);
+  const int stepY = stepToward(y1, y2);
+  const bool xMajor = dx > dy;
+  const int major = xMajor ? dx : dy;
+  const int minor = xMajor ? dy : dx;
+  int x = x1;
+  int y = y1;
+  int error = major / 2;
+  for (int n = 0; n <= major; ++n) {
+    visit(x, y);
+    error += minor;
+    if (error >= major) {
+      error -= major;
+      if (xMajor) {
+        y += stepY;
+      } else {
+        x += stepX;
+      }
+    }
+    if (xMajor) {
+      x += stepX;
+    } else {
+      y += stepY;
+    }
+  }
+}
+
+// Stepping between rows alternates between the two banks: the byte offset from row y to
+// row y + step (step -1 or +1); for step 0, no move at all.
+int rowDelta(int y, int step) {
+  if (step == 0) return 0;
+  const int bankJump = (y & 1) == 0 ? 8192 : -8192;
+  const int rowMove = step > 0 ? 80 * (y & 1) : -80 * (1 - (y & 1));
+  return bankJump + rowMove;
+}
+
+// The bits of pixel x within its byte.
+unsigned pixelMask(int x) { return 0xC0u >> (2 * (static_cast<unsigned>(x) & 3u)); }
+
+// The drawing colour in all four pixels of a byte.
+unsigned inkOf(int color) { return static_cast<unsigned>(color) * 0x55u; }
+
+// The pixels of `mask` in the byte under the pen take the ink's value.
+void inkPixels(std::uint8_t* pen, unsigned mask, unsigned ink) {
+  *pen = static_cast<std::uint8_t>((*pen & ~mask) | (ink & mask));
+}
+
+// A line whose x steps at every point, towards StepX. Four pixels share a byte along x: the
+// pixels the pen sets in a byte are gathered into one mask, and the byte is read and written
+// once, when the pen leaves it.
+template <int StepX>
+void traceAlongX(std::uint8_t* video, int x, int y, int dx, int dy, int stepY, unsigned ink) {
+  std::uint8_t* pen = video + videoByteOffset(x, y);
+  // After each move the next one leads back to the other bank: the two add up to one row.
+  int nextRow = rowDelta(y, stepY);
+  const int twoMoves = 80 * stepY;
+  unsigned mask = pixelMask(x);
+  unsigned gathered = 0;
+  int error = dx / 2;
+  for (int left = dx;; --left) {
+    gathered |= mask;
+    if (left == 0) break;
+    error += dy;
+    if (error >= dx) {
+      error -= dx;
+      inkPixels(pen, gathered, ink);
+      gathered = 0;
+      pen += nextRow;
+      nextRow = twoMoves - nextRow;
+    }
+    if constexpr (StepX > 0) {
+      mask >>= 2;
+    } else {
+      mask = (mask << 2) & 0xFFu;
+    }
+    if (mask == 0) {
+      inkPixels(pen, gathered, ink);
+      gathered = 0;
+      pen += StepX;
+      mask = StepX > 0 ? 0xC0u : 0x03u;
+    }
+  }
+  inkPixels(pen, gathered, ink);
+}
+
+// A line whose y steps at every point (a single point included): every pixel is in a row
+// of its own.
+void traceAlongY(std::uint8_t* video, int x, int y, int dx, int dy, int stepX, int stepY,
+                 unsigned ink) {
+  std::uint8_t* pen = video + videoByteOffset(x, y);
+  int nextRow = rowDelta(y, stepY);
+  const int twoMoves = 80 * stepY;
+  unsigned mask = pixelMask(x);
+  int error = dy / 2;
+  for (int left = dy;; --left) {
+    inkPixels(pen, mask, ink);
+    if (left == 0) break;
+    error += dx;
+    if (error >= dy) {
+      error -= dy;
+      if (stepX > 0) {
+        mask >>= 2;
+        if (mask == 0) mask = 0xC0u, ++pen;
+      } else {
+        mask = (mask << 2) & 0xFFu;
+        if (mask == 0) mask = 0x03u, --pen;
+      }
+    }
+    pen += nextRow;
+    nextRow = twoMoves - nextRow;
+  }
+}
+
+// The outline of a circle, traced at double resolution (i and j are twice the offsets a and
+// b), with eight images of each point and the vertical squeezed; `visit` gets the points on
+// the screen. Wide coordinates, so that a far-off centre cannot overflow when the offsets
+// are added.
+template <typename Visit>
+void traceCircle(int x, int y, int r, Visit visit) {
+  const std::int64_t cx = x;
+  const std::int64_t cy = y;
+  const auto plotVisible = [&visit](std::int64_t px, std::int64_t py) {
+    if (px >= 0 && px <= kMaxX && py >= 0 && py <= kMaxY) {
+      visit(static_cast<int>(px), static_cast<int>(py));
+    }
+  };
+  int i = 0;
+  int j = 2 * r;
+  int e = 0;
+  for (;;) {
+    if (i % 2 == 0) {
+      const int a = i / 2;
+      const int b = (j + 1) / 2;
+      const int as = aspectScale(a);
+      const int bs = aspectScale(b);
+      plotVisible(cx + b, cy - as);
+      plotVisible(cx - a, cy - bs);
+      plotVisible(cx - b, cy + as);
+      plotVisible(cx + a, cy + bs);
+      plotVisible(cx + a, cy - bs);
+      plotVisible(cx - b, cy - as);
+      plotVisible(cx - a, cy + bs);
+      plotVisible(cx + b, cy + as);
+      if (i >= j) break;
+    }
+    e += 2 * i + 1;
+    if (e >= 0) {
+      e -= 2 * j - 1;
+      --j;
+    }
+    ++i;
   }
 }
 
@@ -60,60 +232,48 @@ int Screen::pixel(int x, int y) const {
 
 void Screen::setPixel(int x, int y, int color) {
   if (!takeDrawingColor(color, kLocationSetPixel)) return;
-  if (onScreen(x, y)) plot(x, y);
+  if (onScreen(x, y)) {
+    plot(x, y);
+    recordCall(DrawCall::Kind::Pixel, x, y, x, y);
+  }
   ++revision_;
 }
 
 // Both end points must already lie on the screen.
 void Screen::traceLine(int x1, int y1, int x2, int y2) {
+  if (trace_ != nullptr) [[unlikely]] {
+    forEachLinePoint(x1, y1, x2, y2, [this](int x, int y) { plot(x, y); });
+    return;
+  }
   const int dx = std::abs(x2 - x1);
   const int dy = std::abs(y2 - y1);
-  const int stepX = stepToward(x1, x2);
   const int stepY = stepToward(y1, y2);
-  const bool xMajor = dx > dy;
-  const int major = xMajor ? dx : dy;
-  const int minor = xMajor ? dy : dx;
-  int x = x1;
-  int y = y1;
-  int error = major / 2;
-  std::uint8_t* const video = video_.data();
-  const int color = drawColor_;
-  std::vector<PixelWrite>* const trace = trace_;
-  for (int n = 0; n <= major; ++n) {
-    storePixel(video, x, y, color, trace);
-    error += minor;
-    if (error >= major) {
-      error -= major;
-      if (xMajor) {
-        y += stepY;
-      } else {
-        x += stepX;
-      }
-    }
-    if (xMajor) {
-      x += stepX;
-    } else {
-      y += stepY;
-    }
+  const unsigned ink = inkOf(drawColor_);
+  if (dx <= dy) {
+    traceAlongY(video_.data(), x1, y1, dx, dy, stepToward(x1, x2), stepY, ink);
+  } else if (x1 < x2) {
+    traceAlongX<1>(video_.data(), x1, y1, dx, dy, stepY, ink);
+  } else {
+    traceAlongX<-1>(video_.data(), x1, y1, dx, dy, stepY, ink);
   }
 }
 
 void Screen::drawLine(int x1, int y1, int x2, int y2, int color) {
   if (!takeDrawingColor(color, kLocationDrawLine)) return;
-  traceLine(clampX(x1), clampY(y1), clampX(x2), clampY(y2));
+  const auto [fromX, fromY, toX, toY] = clampedEnds(x1, y1, x2, y2);
+  traceLine(fromX, fromY, toX, toY);
+  recordCall(DrawCall::Kind::Line, fromX, fromY, toX, toY);
   ++revision_;
 }
 
 void Screen::drawBox(int x1, int y1, int x2, int y2, int color) {
   if (!takeDrawingColor(color, kLocationDrawBox)) return;
-  const int left = clampX(x1);
-  const int top = clampY(y1);
-  const int right = clampX(x2);
-  const int bottom = clampY(y2);
+  const auto [left, top, right, bottom] = clampedEnds(x1, y1, x2, y2);
   traceLine(left, top, right, top);
   traceLine(right, top, right, bottom);
   traceLine(right, bottom, left, bottom);
   traceLine(left, bottom, left, top);
+  recordCall(DrawCall::Kind::Box, left, top, right, bottom);
   ++revision_;
 }
 
@@ -123,41 +283,16 @@ void Screen::drawCircle(int x, int y, int r, int color) {
     return;
   }
   if (!takeDrawingColor(color, kLocationDrawCircle)) return;
-  // Wide coordinates, so that a far-off centre cannot overflow when the offsets are added.
-  const std::int64_t cx = x;
-  const std::int64_t cy = y;
-  const auto plotVisible = [this](std::int64_t px, std::int64_t py) {
-    if (px >= 0 && px <= kMaxX && py >= 0 && py <= kMaxY) {
-      plot(static_cast<int>(px), static_cast<int>(py));
-    }
-  };
-  // The outline is traced at double resolution: i and j are twice the offsets a and b.
-  int i = 0;
-  int j = 2 * r;
-  int e = 0;
-  for (;;) {
-    if (i % 2 == 0) {
-      const int a = i / 2;
-      const int b = (j + 1) / 2;
-      const int as = aspectScale(a);
-      const int bs = aspectScale(b);
-      plotVisible(cx + b, cy - as);
-      plotVisible(cx - a, cy - bs);
-      plotVisible(cx - b, cy + as);
-      plotVisible(cx + a, cy + bs);
-      plotVisible(cx + a, cy - bs);
-      plotVisible(cx - b, cy - as);
-      plotVisible(cx - a, cy + bs);
-      plotVisible(cx + b, cy + as);
-      if (i >= j) break;
-    }
-    e += 2 * i + 1;
-    if (e >= 0) {
-      e -= 2 * j - 1;
-      --j;
-    }
-    ++i;
+  if (trace_ != nullptr) [[unlikely]] {
+    traceCircle(x, y, r, [this](int px, int py) { plot(px, py); });
+  } else {
+    std::uint8_t* const video = video_.data();
+    const unsigned ink = inkOf(drawColor_);
+    traceCircle(x, y, r, [video, ink](int px, int py) {
+      inkPixels(video + videoByteOffset(px, py), pixelMask(px), ink);
+    });
   }
+  recordCall(DrawCall::Kind::Circle, x, y, r, 0);
   ++revision_;
 }
 

@@ -26,7 +26,7 @@ void Screen::setScreenMode(int mode) {
   if (mode == kGraphicsMode) {
     // The text cells stay as they were: they are not visible in graphics mode, and the text
     // screen last shown remains what a viewer of the text screen sees.
-    video_.fill(0);
+    clearVideo();
     modeControl_ = kStandardModeControl;
     background_ = 0;
     palette_ = 0;
@@ -40,13 +40,18 @@ void Screen::setScreenMode(int mode) {
 
 void Screen::clearScreen() {
   if (mode_ == kGraphicsMode) {
-    video_.fill(0);
+    clearVideo();
   } else {
     fillRows(1, kTextRows, textColor_);
   }
   cursorRow_ = 1;
   cursorColumn_ = 1;
   ++revision_;
+}
+
+void Screen::clearVideo() {
+  video_.fill(0);
+  recordCall(DrawCall::Kind::Clear, 0, 0, 0, 0);
 }
 
 void Screen::fillRows(int firstRow, int lastRow, int color) {

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "engine/color_triple.h"
 #include "engine/point_distance.h"
 #include "model/program.h"
 
@@ -22,10 +21,8 @@ float midpoint(i16 a, i16 b) { return static_cast<float>(wrappingAdd(a, b)) * 0.
 
 class FigurePainter {
  public:
-  FigurePainter(Program& program, i16 color)
-      : params_(program.params),
-        screen_(program.display.screen),
-        colors_(colorTriple(program.params, color)) {}
+  FigurePainter(Program& program, const ColorTriple& colors)
+      : params_(program.params), screen_(program.display.screen), colors_(colors) {}
 
   void draw(i16 mode, const WorkingSet& p) {
     switch (mode) {
@@ -112,8 +109,8 @@ class FigurePainter {
 
 }  // namespace
 
-void plotCopy(Program& program, i16 mode, i16 color, const WorkingSet& points) {
-  FigurePainter(program, color).draw(mode, points);
+void plotCopy(Program& program, i16 mode, const ColorTriple& colors, const WorkingSet& points) {
+  FigurePainter(program, colors).draw(mode, points);
 }
 
 }  // namespace z

@@ -10,9 +10,12 @@
 namespace z {
 namespace {
 
-// Half of a 16-bit sum, rounded half away from zero; it always fits in 16 bits.
+// Half of a 16-bit sum, rounded half away from zero; it always fits in 16 bits. In whole
+// numbers: the real halving is exact, and the quotient truncated towards zero plus the
+// remainder (0 or +-1) rounds an odd sum away from zero.
 i16 halfRounded(std::int32_t sum) {
-  return roundToInt16(static_cast<double>(static_cast<float>(wrap16(sum)) * 0.5f)).value_or(0);
+  const int w = wrap16(sum);
+  return static_cast<i16>(w / 2 + w % 2);
 }
 
 // The apex terms over A-B: the corner reached by turning A->B by +90 degrees.
@@ -64,28 +67,29 @@ void drawSymmetricCopies(Program& program, int g, i16 base) {
   if (heldBack(params, s)) return;
 
   const i16 mode = record.mode;
-  const i16 next = nextColor(base);
+  const ColorTriple baseColors = colorTriple(params, base);
+  const ColorTriple nextColors = colorTriple(params, nextColor(base));
   const i16 sumX = wrappingAdd(params.areaMinX, params.areaMaxX);
   const i16 sumY = wrappingAdd(params.areaMinY, params.areaMaxY);
-  plotCopy(program, mode, base, s);
+  plotCopy(program, mode, baseColors, s);
   if (params.symmetries == 1) return;
   reflectInY(s, sumY);
-  plotCopy(program, mode, next, s);
+  plotCopy(program, mode, nextColors, s);
   if (params.symmetries == 2) return;
   reflectInX(s, sumX);
-  plotCopy(program, mode, next, s);
+  plotCopy(program, mode, nextColors, s);
   reflectInY(s, sumY);
-  plotCopy(program, mode, base, s);
+  plotCopy(program, mode, baseColors, s);
   if (params.symmetries == 4) return;
 
   s = fillWorkingSet(program, record, true);
-  plotCopy(program, mode, next, s);
+  plotCopy(program, mode, nextColors, s);
   reflectInY(s, sumY);
-  plotCopy(program, mode, base, s);
+  plotCopy(program, mode, baseColors, s);
   reflectInX(s, sumX);
-  plotCopy(program, mode, next, s);
+  plotCopy(program, mode, nextColors, s);
   reflectInY(s, sumY);
-  plotCopy(program, mode, base, s);
+  plotCopy(program, mode, baseColors, s);
 }
 
 void drawWithCoupling(Program& program, int g, i16 base) {

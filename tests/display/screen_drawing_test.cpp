@@ -50,6 +50,48 @@ TEST_F(ScreenDrawing, LineWithEqualEndPointsDrawsOnePixel) {
   EXPECT_EQ(screen.pixel(17, 23), 2);
 }
 
+// Lines drawn while the screen records its pixels take the plain point-by-point stepper; the
+// unrecorded ones take the fast loops. Both must store exactly the same bytes, in every
+// direction, at every slope and from every pixel position within a byte.
+TEST_F(ScreenDrawing, FastLinesStoreWhatThePlainStepperStores) {
+  DrawingTrace trace;
+  GraphicsScreen recorded;
+  recorded.screen.setDrawingTrace(&trace);
+  int color = 0;
+  int mismatches = 0;
+  const auto both = [&](int x1, int y1, int x2, int y2) {
+    color = color % 3 + 1;
+    screen.drawLine(x1, y1, x2, y2, color);
+    recorded.screen.drawLine(x1, y1, x2, y2, color);
+    if (screen.videoBuffer() != recorded.screen.videoBuffer() && ++mismatches <= 3) {
+      ADD_FAILURE() << "line (" << x1 << "," << y1 << ")-(" << x2 << "," << y2 << ")";
+      screen.clearScreen();
+      recorded.screen.clearScreen();
+    }
+  };
+  for (int phase = 0; phase < 4; ++phase) {
+    // From a centre to every point of a square around it: every slope and octant, both
+    // diagonals and the ties between major and minor length.
+    const int cx = 160 + phase;
+    const int cy = 100 + phase;
+    for (int d = -23; d <= 23; ++d) {
+      for (const auto& [dx, dy] : {std::pair{d, -23}, {d, 23}, {-23, d}, {23, d}}) {
+        both(cx, cy, cx + dx, cy + dy);
+        both(cx + dx, cy + dy, cx, cy);
+      }
+    }
+    // Long lines to the corners and edges, over many bytes and both row banks.
+    for (const auto& [x, y] : {std::pair{0, 0}, {319, 0}, {0, 199}, {319, 199}, {phase, 1}}) {
+      both(cx, cy, x, y);
+      both(x, y, cx + 37, cy - 11);
+    }
+    both(phase, 7 + phase, 319 - phase, 8 + phase);
+    both(319 - phase, 190, phase, 191 - phase);
+  }
+  EXPECT_EQ(mismatches, 0);
+  EXPECT_FALSE(trace.pixels.empty());
+}
+
 struct ClampCase {
   int x1, y1, x2, y2;
   int fromX, fromY, toX, toY;  // the clamped straight line expected

@@ -19,7 +19,7 @@ TEST(SdlClockTest, TicksAfterMidnightCountAt1193180Over65536AndKeepTheLow16Bits)
 }
 
 TEST(SdlClockTest, LocalClockReadingIsConsistent) {
-  const LocalClockReading r = readLocalClock();
+  const LocalClockReading r = LocalClock().read();
   EXPECT_GE(r.time.hours, 0);
   EXPECT_LE(r.time.hours, 23);
   EXPECT_GE(r.time.hundredths, 0);
@@ -28,6 +28,33 @@ TEST(SdlClockTest, LocalClockReadingIsConsistent) {
   EXPECT_GE(r.secondsSinceMidnight, whole);
   EXPECT_LT(r.secondsSinceMidnight, whole + 1.0);
   EXPECT_NEAR((r.secondsSinceMidnight - whole) * 100.0, r.time.hundredths, 1.0);
+}
+
+// Within a second only the fraction moves on; the next second is worked out afresh. A clock
+// that has read other times gives what a fresh clock gives for the same instant.
+TEST(SdlClockTest, TheCalendarOfASecondIsKeptAndRenewedWhenTheSecondChanges) {
+  using std::chrono::milliseconds;
+  const auto base = std::chrono::system_clock::from_time_t(1'800'000'000);
+  LocalClock clock;
+  const auto expectSameAsFresh = [&](std::chrono::system_clock::time_point at) {
+    const LocalClockReading kept = clock.readAt(at);
+    const LocalClockReading fresh = LocalClock().readAt(at);
+    EXPECT_EQ(kept.time.hours, fresh.time.hours);
+    EXPECT_EQ(kept.time.minutes, fresh.time.minutes);
+    EXPECT_EQ(kept.time.seconds, fresh.time.seconds);
+    EXPECT_EQ(kept.time.hundredths, fresh.time.hundredths);
+    EXPECT_EQ(kept.secondsSinceMidnight, fresh.secondsSinceMidnight);
+    return kept;
+  };
+  const LocalClockReading first = expectSameAsFresh(base + milliseconds{120});
+  const LocalClockReading later = expectSameAsFresh(base + milliseconds{870});
+  EXPECT_EQ(later.time.seconds, first.time.seconds);
+  EXPECT_EQ(later.time.hundredths, 87);
+  const LocalClockReading next = expectSameAsFresh(base + milliseconds{1010});
+  EXPECT_EQ(next.time.seconds, (first.time.seconds + 1) % 60);
+  EXPECT_EQ(next.time.hundredths, 1);
+  expectSameAsFresh(base + std::chrono::hours{5});  // hours later, and back
+  expectSameAsFresh(base + milliseconds{500});
 }
 
 TEST(SdlKeyQueueTest, KeysComeInOrderAndEmptyGivesNothing) {

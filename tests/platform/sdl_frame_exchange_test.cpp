@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+
+#include "display/video_layout.h"
 #include "platform/sdl/frame_exchange.h"
 
 namespace z::sdl {
@@ -69,6 +73,47 @@ TEST_F(SdlFrameExchangeTest, SnapshotHoldsTheTextScreenAndCursor) {
   EXPECT_EQ(shown.cursorColumn, 43);
   EXPECT_EQ(shown.cursorStartLine, 6);
   EXPECT_EQ(shown.cursorStopLine, 7);
+}
+
+// The program draws frame after frame while the render loop takes snapshots: every snapshot
+// is one whole frame (all its lines in the colour its revision says), and they come in order.
+TEST_F(SdlFrameExchangeTest, SnapshotsTakenWhileTheProgramDrawsAreWholeFramesInOrder) {
+  screen.setScreenMode(kGraphicsMode);
+  const std::uint64_t start = screen.revision();
+  constexpr int kFrames = 20000;
+  constexpr int kLinesPerFrame = 4;
+  std::atomic<bool> finished{false};
+  std::thread program([&] {
+    for (int k = 1; k <= kFrames; ++k) {
+      for (int line = 0; line < kLinesPerFrame; ++line) {
+        screen.drawLine(0, 50 * line, 319, 50 * line, k % 3 + 1);
+      }
+      exchange.offer(screen);
+    }
+    finished.store(true);
+  });
+  std::uint64_t lastRevision = 0;
+  int taken = 0;
+  int torn = 0;
+  const auto check = [&] {
+    exchange.request();
+    if (!exchange.takeLatest(shown, seen)) return;
+    ++taken;
+    EXPECT_GT(shown.revision, lastRevision);
+    lastRevision = shown.revision;
+    const auto frame = static_cast<int>((shown.revision - start) / kLinesPerFrame);
+    const auto ink = static_cast<std::uint8_t>((frame % 3 + 1) * 0x55);
+    for (int line = 0; line < kLinesPerFrame; ++line) {
+      for (int x = 0; x < 320; x += 4) {
+        if (shown.videoBuffer[videoByteOffset(x, 50 * line)] != ink) ++torn;
+      }
+    }
+  };
+  while (!finished.load()) check();
+  program.join();
+  check();
+  EXPECT_GT(taken, 0);
+  EXPECT_EQ(torn, 0);
 }
 
 }  // namespace

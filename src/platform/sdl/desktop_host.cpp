@@ -3,10 +3,10 @@
 namespace z::sdl {
 
 std::uint16_t DesktopHost::clockTicks() {
-  return ticksAfterMidnight(readLocalClock().secondsSinceMidnight);
+  return ticksAfterMidnight(localClock_.read().secondsSinceMidnight);
 }
 
-TimeOfDay DesktopHost::timeOfDay() { return readLocalClock().time; }
+TimeOfDay DesktopHost::timeOfDay() { return localClock_.read().time; }
 
 void DesktopHost::startTone(int frequency, int thirtySeconds) {
   tones_.start(frequency, thirtySeconds);

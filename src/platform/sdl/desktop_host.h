@@ -17,6 +17,7 @@ class DesktopHost : public Host {
 
  private:
   SdlToneOutput tones_;
+  LocalClock localClock_;
   MonotonicClock monotonic_;
 };
 

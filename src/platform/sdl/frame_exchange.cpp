@@ -7,16 +7,19 @@ void FrameExchange::offer(const Screen& screen) {
   if (!wanted_.exchange(false, std::memory_order_acq_rel)) return;
   if (capturedRevision_ == screen.revision()) return;
   capturedRevision_ = screen.revision();
-  std::lock_guard lock(mutex_);
-  captureSnapshot(screen, latest_);
-  ++serial_;
+  Slot& slot = slots_[filling_];
+  captureSnapshot(screen, slot.snapshot);
+  slot.serial = ++serial_;
+  filling_ = handedOver_.exchange(filling_ | kFresh, std::memory_order_acq_rel) & ~kFresh;
 }
 
 bool FrameExchange::takeLatest(ScreenSnapshot& out, std::uint64_t& seenSerial) {
-  std::lock_guard lock(mutex_);
-  if (serial_ == seenSerial) return false;
-  out = latest_;
-  seenSerial = serial_;
+  if ((handedOver_.load(std::memory_order_acquire) & kFresh) == 0) return false;
+  reading_ = handedOver_.exchange(reading_, std::memory_order_acq_rel) & ~kFresh;
+  const Slot& slot = slots_[reading_];
+  if (slot.serial == seenSerial) return false;
+  out = slot.snapshot;
+  seenSerial = slot.serial;
   return true;
 }
 

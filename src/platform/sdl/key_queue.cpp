@@ -9,6 +9,7 @@ void KeyQueue::push(std::string key) {
     std::lock_guard lock(mutex_);
     if (keys_.size() >= kCapacity) return;
     keys_.push_back(std::move(key));
+    pending_.store(true, std::memory_order_release);
   }
   arrived_.notify_one();
 }
@@ -17,11 +18,13 @@ void KeyQueue::close() {
   {
     std::lock_guard lock(mutex_);
     closed_ = true;
+    pending_.store(true, std::memory_order_release);
   }
   arrived_.notify_one();
 }
 
 std::string KeyQueue::pop() {
+  if (!pending_.load(std::memory_order_acquire)) return {};
   std::lock_guard lock(mutex_);
   return takeLocked();
 }
@@ -37,6 +40,7 @@ std::string KeyQueue::takeLocked() {
   if (keys_.empty()) return {};
   std::string key = std::move(keys_.front());
   keys_.pop_front();
+  pending_.store(!keys_.empty(), std::memory_order_release);
   return key;
 }
 

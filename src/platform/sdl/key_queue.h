@@ -2,6 +2,7 @@
 // The type-ahead buffer between the window (which pushes keys) and the program thread (which
 // polls them). Like the PC's, it holds 15 keys and drops further ones until there is room.
 // Once the window is closed, every poll ends the program.
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstddef>
@@ -17,7 +18,8 @@ class KeyQueue {
 
   void push(std::string key);
   void close();
-  // Never waits: the oldest key, or "". Throws ProgramEnd (window closed) once closed.
+  // Never waits: the oldest key, or "". Throws ProgramEnd (window closed) once closed. The
+  // program polls at every generation step, so with nothing to take it takes no lock.
   std::string pop();
   // As pop, but waits up to `timeout` for a key to come.
   std::string popWaiting(std::chrono::milliseconds timeout);
@@ -29,6 +31,8 @@ class KeyQueue {
   std::condition_variable arrived_;
   std::deque<std::string> keys_;
   bool closed_ = false;
+  // Whether a poll may find anything (a key, or the closed queue); written under the lock.
+  std::atomic<bool> pending_{false};
 };
 
 }  // namespace z::sdl

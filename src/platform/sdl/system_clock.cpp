@@ -19,11 +19,13 @@ std::uint16_t ticksAfterMidnight(double secondsSinceMidnight) {
   return static_cast<std::uint16_t>(ticks & 0xFFFF);
 }
 
-LocalClockReading readLocalClock() {
-  const auto now = std::chrono::system_clock::now();
+LocalClockReading LocalClock::readAt(std::chrono::system_clock::time_point now) {
   const std::time_t whole = std::chrono::system_clock::to_time_t(now);
-  std::tm local{};
-  localtime_r(&whole, &local);
+  if (second_ != whole) {
+    localtime_r(&whole, &calendar_);
+    second_ = whole;
+  }
+  const std::tm& local = calendar_;
   // to_time_t may round; take the fraction relative to the whole second it gave.
   const auto fraction = now - std::chrono::system_clock::from_time_t(whole);
   const auto micros = std::clamp<std::int64_t>(

@@ -3,6 +3,8 @@
 // time of day, from the local wall clock; monotonic seconds from the steady clock.
 #include <chrono>
 #include <cstdint>
+#include <ctime>
+#include <optional>
 
 #include "display/host.h"
 
@@ -16,7 +18,17 @@ struct LocalClockReading {
   double secondsSinceMidnight;
 };
 
-LocalClockReading readLocalClock();
+// The local wall clock. The program reads it at every generation step, so the calendar work
+// (time zone, hours and minutes) is done again only when the second changes.
+class LocalClock {
+ public:
+  LocalClockReading read() { return readAt(std::chrono::system_clock::now()); }
+  LocalClockReading readAt(std::chrono::system_clock::time_point now);
+
+ private:
+  std::optional<std::time_t> second_;
+  std::tm calendar_{};
+};
 
 class MonotonicClock {
  public:

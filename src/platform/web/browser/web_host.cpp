@@ -131,10 +131,10 @@ void WebHost::pause(double seconds, bool untilKey) {
 }
 
 std::uint16_t WebHost::clockTicks() {
-  return sdl::ticksAfterMidnight(sdl::readLocalClock().secondsSinceMidnight);
+  return sdl::ticksAfterMidnight(localClock_.read().secondsSinceMidnight);
 }
 
-TimeOfDay WebHost::timeOfDay() { return sdl::readLocalClock().time; }
+TimeOfDay WebHost::timeOfDay() { return localClock_.read().time; }
 
 void WebHost::startTone(int frequency, int thirtySeconds) {
   const double seconds =

@@ -10,6 +10,7 @@
 
 #include "display/host.h"
 #include "platform/sdl/screen_snapshot.h"
+#include "platform/sdl/system_clock.h"
 #include "platform/web/web_options.h"
 
 namespace z::web {
@@ -42,6 +43,7 @@ class WebHost final : public Host {
   std::string nextKey();
 
   WebRunOptions options_;
+  sdl::LocalClock localClock_;
   const Screen* screen_ = nullptr;
   sdl::ScreenSnapshot snapshot_;
   std::vector<std::uint32_t> frame_;
