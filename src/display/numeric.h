@@ -38,6 +38,21 @@ inline float sinSingle(float x) { return static_cast<float>(std::sin(static_cast
 inline float cosSingle(float x) { return static_cast<float>(std::cos(static_cast<double>(x))); }
 inline float sqrtSingle(float x) { return std::sqrt(x); }
 
+// The single-precision operations of one formula, each result passed through in turn. A
+// result that overflowed or is not a number marks the formula as failed: the caller raises
+// error 6 and stores nothing, so no real value of the program ever becomes infinite or NaN.
+class RealFormula {
+ public:
+  float operator()(float result) {
+    overflowed_ = overflowed_ || !std::isfinite(result);
+    return result;
+  }
+  bool overflowed() const { return overflowed_; }
+
+ private:
+  bool overflowed_ = false;
+};
+
 // The program's pi: the single-precision value 3.1415925.
 inline constexpr float kPi = 3.1415925f;
 

@@ -30,25 +30,42 @@ GliderTerms yTerms(const DotParams& p) {
           p.gliderM3.y, p.gliderM4.y, p.gliderA1.y, p.gliderA2.y};
 }
 
+struct FormulaLocations {
+  std::int16_t division;
+  std::int16_t overflow;
+};
+
 // m * sin(a + frequency * t), in that order.
-float wave(i16 m, float a, i16 frequency, float t) {
-  return static_cast<float>(m) * sinSingle(a + static_cast<float>(frequency) * t);
+float wave(RealFormula& real, i16 m, float a, i16 frequency, float t) {
+  const float phase = real(a + real(static_cast<float>(frequency) * t));
+  return real(static_cast<float>(m) * sinSingle(phase));
 }
 
-// (K + B (s1 + s2)) / (K + (M1 + M3) B) into target. A zero denominator raises error 11
-// and leaves target as the latest successful formula left it.
+// (K + B (s1 + s2)) / (K + (M1 + M3) B) into target. The first failure in that order ends
+// the formula and leaves target as the latest successful formula left it: a result out of
+// single-precision range raises error 6, a zero denominator error 11.
 void evaluate(Program& program, const GliderTerms& g, float t, float& target,
-              std::int16_t location) {
-  const float s1 = wave(g.m1, g.a1, g.m2, t);
-  const float s2 = wave(g.m3, g.a2, g.m4, t);
-  const float numerator = g.k + static_cast<float>(g.b) * (s1 + s2);
+              FormulaLocations locations) {
+  RealFormula real;
+  const float s1 = wave(real, g.m1, g.a1, g.m2, t);
+  const float s2 = wave(real, g.m3, g.a2, g.m4, t);
+  const float numerator = real(g.k + real(static_cast<float>(g.b) * real(s1 + s2)));
   const i16 weight = wrappingMul(wrappingAdd(g.m1, g.m3), g.b);
-  const float denominator = g.k + static_cast<float>(weight);
-  if (denominator == 0.0f) {
-    program.errorTrap.raise(kDivisionByZero, location);
+  const float denominator = real(g.k + static_cast<float>(weight));
+  if (real.overflowed()) {
+    program.errorTrap.raise(kOverflow, locations.overflow);
     return;
   }
-  target = numerator / denominator;
+  if (denominator == 0.0f) {
+    program.errorTrap.raise(kDivisionByZero, locations.division);
+    return;
+  }
+  const float quotient = real(numerator / denominator);
+  if (real.overflowed()) {
+    program.errorTrap.raise(kOverflow, locations.overflow);
+    return;
+  }
+  target = quotient;
 }
 
 }  // namespace
@@ -56,8 +73,10 @@ void evaluate(Program& program, const GliderTerms& g, float t, float& target,
 void stepGlider(Program& program, int d) {
   const DotParams& params = program.params.dot(d);
   const float t = program.patternTime;
-  evaluate(program, xTerms(params), t, program.parametricU, kLocationGliderDivisionX);
-  evaluate(program, yTerms(params), t, program.parametricV, kLocationGliderDivisionY);
+  evaluate(program, xTerms(params), t, program.parametricU,
+           {kLocationGliderDivisionX, kLocationGliderOverflowX});
+  evaluate(program, yTerms(params), t, program.parametricV,
+           {kLocationGliderDivisionY, kLocationGliderOverflowY});
   placeParametricDot(program, d, {kLocationGliderScaleX, kLocationGliderScaleY});
 }
 

@@ -15,6 +15,18 @@ namespace z {
 namespace {
 
 constexpr std::int16_t kLocationTransferBranch = 201;
+constexpr std::int16_t kLocationPatternTime = 202;
+
+// The pattern's time moves on by dT; a time that would leave single precision stays.
+void advancePatternTime(Program& program) {
+  RealFormula real;
+  const float advanced = real(program.patternTime + program.params.dT);
+  if (real.overflowed()) {
+    program.errorTrap.raise(kOverflow, kLocationPatternTime);
+    return;
+  }
+  program.patternTime = advanced;
+}
 
 // The middle of the area, halves away from zero.
 i16 areaMiddle(i16 areaMax) {
@@ -150,7 +162,7 @@ bool generationStep(Program& program) {
   colorSlot(program, record);
   drawGeneration(program, g);
   advanceRing(program);
-  program.patternTime = program.patternTime + p.dT;
+  advancePatternTime(program);
   agePattern(program);
   driftColors(program);
   if (boredomStrikes(program)) return true;

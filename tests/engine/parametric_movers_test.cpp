@@ -123,16 +123,40 @@ TEST_F(GliderTest, AFailedFormulaKeepsTheOtherMoversResult) {
   EXPECT_EQ(dot(1).curX, 198);
 }
 
-TEST_F(GliderTest, AnOverflowingQuotientLeavesThePositionAlone) {
-  DotParams& p = dotParams(1);
-  p.gliderK.x = 1e-44f;  // a tiny, non-zero denominator
-  p.gliderM3.x = -1;     // weight (1 - 1) * 1 = 0
-  p.gliderA1.x = 1.0f;
-  placeDot(1, 17, 23);
-  stepGlider(program, 1);
-  expectError(kOverflow, kLocationGliderScaleX);
-  EXPECT_EQ(dot(1).curX, 17);
-  EXPECT_EQ(dot(1).curY, 110);
+// A formula whose single-precision result overflows raises error 6 and stores nothing, as a
+// zero divisor does: the working value keeps the latest successful result and the dot is
+// placed from it.
+TEST_F(GliderTest, AFormulaThatOverflowsStoresNothing) {
+  struct OverflowCase {
+    const char* what;
+    float k;
+    i16 m2;
+    i16 m3;
+    float t;
+  };
+  constexpr OverflowCase kCases[] = {
+      {"a division by a subnormal", 1e-44f, 2, -1, 0.0f},  // weight (1 - 1) * 1 = 0
+      {"the wave's frequency times the time", 0.5f, 2, 3, 3e38f},
+  };
+  for (const OverflowCase& c : kCases) {
+    SCOPED_TRACE(c.what);
+    DotParams& p = dotParams(1);
+    p.gliderK.x = c.k;
+    p.gliderM2.x = c.m2;
+    p.gliderM3.x = c.m3;
+    p.gliderA1.x = 1.0f;
+    program.patternTime = c.t;
+    program.parametricU = 0.5f;
+    placeDot(1, 17, 23);
+    stepGlider(program, 1);
+    EXPECT_EQ(params.lastErrorCode, kOverflow);
+    EXPECT_EQ(params.lastErrorLocation,
+              c.t == 0.0f ? kLocationGliderOverflowX : kLocationGliderOverflowY);  // both fail
+    EXPECT_EQ(program.parametricU, 0.5f);
+    EXPECT_EQ(dot(1).curX, 238);  // floor(318 * 0.5 * 0.5 + 159)
+    EXPECT_TRUE(std::isfinite(program.parametricV));
+    params.lastErrorCode = 0;
+  }
 }
 
 TEST_F(GliderTest, AQuotientOfOneFoldsToTheMiddle) {
@@ -232,14 +256,41 @@ TEST_F(HypoCycloidTest, AZeroWheelFailsBothFormulas) {
   EXPECT_EQ(dot(1).curY, 49);   // floor(198 * -0.5 * 0.5 + 99)
 }
 
-TEST_F(HypoCycloidTest, ANonFiniteTimeLeavesThePositionAlone) {
+TEST_F(HypoCycloidTest, ATimeThatWouldOverflowStaysAndTheWheelRollsOnWithIt) {
   params.dT = 1e38f;
   program.patternTime = 1e38f;
-  placeDot(1, 17, 23);
   stepHypoCycloid(program, 1);
-  expectError(kOverflow, kLocationHypoScaleY);
-  EXPECT_EQ(dot(1).curX, 17);
-  EXPECT_EQ(dot(1).curY, 23);
+  expectError(kOverflow, kLocationHypoTime);
+  EXPECT_EQ(program.patternTime, 1e38f);
+  const float u = program.parametricU;
+  params.dT = 0.0f;
+  params.lastErrorCode = 0;
+  stepHypoCycloid(program, 1);  // the same time, reached without an overflow
+  expectNoError();
+  EXPECT_EQ(program.parametricU, u);
+}
+
+TEST_F(HypoCycloidTest, ATinyWheelWhoseFormulasOverflowStoresNothing) {
+  struct TinyWheel {
+    float wheelRatio;
+    float t;
+  };
+  // 1 / 1e-39 overflows at once; with 1e-38, (1 - 1 / R) t overflows once t passes 3.4.
+  constexpr TinyWheel kCases[] = {{1e-39f, 0.0f}, {1e-38f, 10.0f}};
+  for (const TinyWheel& c : kCases) {
+    SCOPED_TRACE(c.wheelRatio);
+    dotParams(1).wheelRatio = c.wheelRatio;
+    program.patternTime = c.t;
+    program.parametricU = 0.5f;
+    program.parametricV = -0.5f;
+    stepHypoCycloid(program, 1);
+    expectError(kOverflow, kLocationHypoOverflowY);
+    EXPECT_EQ(program.patternTime, c.t);
+    EXPECT_EQ(program.parametricU, 0.5f);
+    EXPECT_EQ(program.parametricV, -0.5f);
+    EXPECT_EQ(dot(1).curX, 238);
+    EXPECT_EQ(dot(1).curY, 49);
+  }
 }
 
 TEST(ScaleToArea, MapsMinusOneToOneOntoTheArea) {

@@ -66,6 +66,20 @@ RUNS = [
                           ('paletteFluidity', oracle.f32(0.003)), ('numberOfPalettes', 3),
                           ('boredomRho', oracle.f32(0.02)), ('boredomThreshold', 0)])),
                 (2, 'a')]),
+    # Real results out of single precision's range fail their formula with error 6 and store
+    # nothing: a pattern time that overflows (a glider, then a wheel, with a huge dT) ...
+    (3, 1500, [(10, Edit(['tab', 'tab'] + entry(DOWN * 3, '2') + entry(DOWN * 12, '1.7E38'),
+                         [('dot2.dotType', 2), ('dT', oracle.f32(1.7e38))]))]),
+    (4, 1500, [(10, Edit(['tab', 'tab'] + entry(DOWN * 3, '4') + entry(DOWN * 6, '1.7E38'),
+                         [('dot2.dotType', 4), ('dT', oracle.f32(1.7e38))]))]),
+    # ... a tiny wheel (1 / R and then (1 - 1 / R) t overflow) ...
+    (5, 1500, [(10, Edit(['tab', 'tab'] + entry(DOWN * 3, '4') + entry(DOWN * 2, '1E-38'),
+                         [('dot2.dotType', 4), ('dot2.wheelRatio', oracle.f32(1e-38))]))]),
+    # ... and a glider dividing by a subnormal K (M1 + M3 = 0).
+    (6, 1500, [(10, Edit(['tab', 'tab'] + entry(DOWN * 3, '2') + entry(DOWN * 4, '1E-45') +
+                         entry(DOWN * 2, '1') + entry(DOWN * 2, '-1'),
+                         [('dot2.dotType', 2), ('dot2.K.x', oracle.f32(1e-45)),
+                          ('dot2.M1.x', 1), ('dot2.M3.x', -1)]))]),
 ]
 
 
@@ -90,6 +104,7 @@ def same(a, b):
 def expected_state(z, steps):
     exp = {k: z.p[k] for k in PATTERN_FIELDS + RUN_FIELDS}
     exp.update(stepsRun=steps, patternsStarted=z.patterns, rndState=z.rng.state,
+               lastErrorCode=z.last_error,
                currentSlot=z.current, patternTime=z.t, parametricU=z.u, parametricV=z.v)
     return exp
 

@@ -14,6 +14,25 @@ import sys
 def f32(x):
     return struct.unpack('<f', struct.pack('<f', x))[0]
 
+class Formula:
+    """The single-precision operations of one formula: the first result out of single
+    precision's range (or not a number) fails the formula, which then stores nothing and
+    records error 6; later operations of a failed formula are not evaluated."""
+    def __init__(self):
+        self.failed = False
+
+    def __call__(self, x):
+        if self.failed:
+            return 0.0
+        try:
+            v = f32(x)
+        except OverflowError:
+            v = math.inf
+        if not math.isfinite(v):
+            self.failed = True
+            return 0.0
+        return v
+
 PI = f32(3.1415925)
 SCREEN_MIN_X, SCREEN_MAX_X, SCREEN_MIN_Y, SCREEN_MAX_Y = 1, 318, 1, 198
 
@@ -139,6 +158,7 @@ class Z:
         self.t = 0.0
         self.u = 0.0
         self.v = 0.0
+        self.last_error = 0
         self.remembered = ''
         self.patterns = 0
         self.rng.seed(seed)
@@ -302,16 +322,23 @@ class Z:
         dot['curX'], dot['curY'] = nx, ny
 
     def glider_formula(self, q, c):
+        """The quotient, or None after recording the formula's error (6 or 11)."""
         t = self.t
         K, B, M1, M2, M3, M4, A1, A2 = (q['K'][c], q['B'][c], q['M1'][c], q['M2'][c], q['M3'][c],
                                         q['M4'][c], q['A1'][c], q['A2'][c])
-        s1 = f32(M1 * f32(math.sin(f32(A1 + f32(M2 * t)))))
-        s2 = f32(M3 * f32(math.sin(f32(A2 + f32(M4 * t)))))
-        num = f32(K + f32(B * f32(s1 + s2)))
-        den = f32(K + float(wrap16((M1 + M3) * B)))
-        if den == 0.0:
+        r = Formula()
+        s1 = r(M1 * f32(math.sin(r(A1 + r(M2 * t)))))
+        s2 = r(M3 * f32(math.sin(r(A2 + r(M4 * t)))))
+        num = r(K + r(B * r(s1 + s2)))
+        den = r(K + float(wrap16((M1 + M3) * B)))
+        if not r.failed and den == 0.0:
+            self.last_error = 11
             return None
-        return f32(num / den)
+        quotient = r(num / den) if not r.failed else 0.0
+        if r.failed:
+            self.last_error = 6
+            return None
+        return quotient
 
     def step_glider(self, d):
         q, dot, p = self.p['dots'][d - 1], self.dots[d - 1], self.p
@@ -323,16 +350,40 @@ class Z:
         dot['curX'] = self.scale(p['areaMaxX'], self.u)
         dot['curY'] = self.scale(p['areaMaxY'], self.v)
 
+    def advance_time(self, by):
+        """patternTime := by + patternTime, unless the sum leaves single precision (error 6)."""
+        r = Formula()
+        t = r(r(by) + self.t)
+        if r.failed:
+            self.last_error = 6
+        else:
+            self.t = t
+
+    def hypo_formula(self, R, O, trig):
+        t = self.t
+        r = Formula()
+        a = r(1 - R)
+        p = r(a * f32(trig(t)))
+        if not r.failed and R == 0.0:
+            self.last_error = 11
+            return None
+        if not r.failed:
+            k = r(1 - r(1 / R))
+            w = r(k * t)
+            value = r(p - r(O * (f32(trig(w)) if not r.failed else 0.0)))
+        if r.failed:
+            self.last_error = 6
+            return None
+        return value
+
     def step_hypo(self, d):
         q, dot, p = self.p['dots'][d - 1], self.dots[d - 1], self.p
-        self.t = f32(f32(p['dT'] * 3) + self.t)
-        t, R, O = self.t, q['wheelRatio'], q['centerOffset']
-        if R != 0.0:
-            a = f32(1 - R)
-            k = f32(1 - f32(1 / R))
-            w = f32(k * t)
-            self.u = f32(f32(a * f32(math.cos(t))) - f32(O * f32(math.cos(w))))
-            self.v = f32(f32(a * f32(math.sin(t))) - f32(O * f32(math.sin(w))))
+        self.advance_time(p['dT'] * 3)
+        R, O = q['wheelRatio'], q['centerOffset']
+        u = self.hypo_formula(R, O, math.cos)
+        if u is not None: self.u = u
+        v = self.hypo_formula(R, O, math.sin)
+        if v is not None: self.v = v
         self.u, self.v = self.fold(self.u), self.fold(self.v)
         dot['curX'] = self.scale(p['areaMaxX'], self.u)
         dot['curY'] = self.scale(p['areaMaxY'], self.v)
@@ -342,6 +393,8 @@ class Z:
         dot['prevX'], dot['prevY'] = dot['curX'], dot['curY']
         t = q['dotType']
         if t not in (0, 1, 2, 3, 4):
+            if not -1 <= t <= 254:
+                self.last_error = 5  # the selector (type + 1) refuses it; a type is drawn anyway
             t = self.rng.up_to(5) - 1
         if t == 0: self.step_worm(d, 1)
         elif t == 1: self.step_worm(d, q['walkLength'])
@@ -498,7 +551,12 @@ class Z:
             self.clear_generations()
             p['patternAge'] = 0
             if name.startswith('dot'):
-                p['dots'][int(name[3]) - 1][name[5:]] = value
+                field = name[5:].split('.')
+                q = p['dots'][int(name[3]) - 1]
+                if len(field) == 2:  # a glider pair's component, x or y
+                    q[field[0]]['xy'.index(field[1])] = value
+                else:
+                    q[field[0]] = value
             else:
                 p[name] = value
             if name == 'symmetries':
@@ -513,6 +571,8 @@ class Z:
         tt = p['transferType']
         branch = 'A' if tt == 1 else ('B' if tt in (2, 3) else None)
         if branch is None:
+            if not 0 <= tt <= 255:
+                self.last_error = 5
             k = self.rng.up_to(3)
             branch = 'A' if k == 1 else 'B'
         rec['mode'] = p['drawingMode']
@@ -537,7 +597,7 @@ class Z:
             self.current = g
             if self.ring[g - 1]['mode'] != -1:
                 self.draw_generation(g, 0)
-        self.t = f32(self.t + p['dT'])
+        self.advance_time(p['dT'])
         now = self.time_string()
         if now != self.remembered:
             self.remembered = now

@@ -104,6 +104,16 @@ TEST_F(MainLoopTest, TransferTypeOutsideTheSelectorRangeRaisesOnceAndChoosesAtRa
   EXPECT_EQ(sounds.requests, std::vector<std::string>{"tune mfo3f8f8c8"});
 }
 
+TEST_F(MainLoopTest, APatternTimeThatWouldOverflowStaysWithOneCue) {
+  program.params.dT = 1.7e38f;
+  program.params.dot(2).dotType = 3;  // random dots: only the loop moves the time on
+  for (int i = 0; i < 5; ++i) generationStep(program);
+  EXPECT_EQ(program.patternTime, 2.0f * 1.7e38f);  // the third sum would overflow
+  EXPECT_EQ(program.params.lastErrorCode, kOverflow);
+  EXPECT_EQ(program.params.lastErrorLocation, 202);
+  EXPECT_EQ(sounds.requests, std::vector<std::string>{"tune mfo3f8f8c8"});
+}
+
 TEST_F(MainLoopTest, PatternAgeCountsNewClockSeconds) {
   program.rememberedTime = "12:00:00";
   generationStep(program);
