@@ -1,13 +1,11 @@
 #include "z-render/render_options.h"
 
-#include <charconv>
 #include <functional>
 #include <limits>
 #include <map>
 #include <utility>
 #include <vector>
 
-#include "display/text_excerpt.h"
 #include "files/safe_output.h"
 
 namespace z::headless {
@@ -59,27 +57,17 @@ const char kRenderUsage[] =
 
 namespace {
 
-// Arguments are quoted escaped and short: a message never echoes control bytes.
-std::string quotedArgument(std::string_view text) { return "\"" + textExcerpt(text) + "\""; }
-
-std::int64_t parseInteger(std::string_view option, std::string_view text, std::int64_t min,
-                          std::int64_t max, std::string_view range) {
-  std::int64_t value = 0;
-  const char* end = text.data() + text.size();
-  const auto [rest, status] = std::from_chars(text.data(), end, value);
-  if (text.empty() || status != std::errc{} || rest != end || value < min || value > max) {
-    throw UsageError(std::string(option) + " needs " + std::string(range) + ", not " +
-                     quotedArgument(text));
-  }
-  return value;
-}
+using cli::ArgumentReader;
+using cli::parseInteger;
+using cli::parsePath;
+using cli::quoted;
 
 StepRate parseStepRate(std::string_view option, std::string_view text) {
   const std::optional<StepRate> rate = StepRate::parse(text);
   if (!rate) {
     throw UsageError(std::string(option) + " needs a number greater than 0 with at most " +
                      std::to_string(kStepRateMaxDigits) + " significant digits, not " +
-                     quotedArgument(text));
+                     quoted(text));
   }
   return *rate;
 }
@@ -100,12 +88,7 @@ int parseStartTime(std::string_view option, std::string_view text) {
     if (hours >= 0 && minutes >= 0 && seconds >= 0) return (hours * 60 + minutes) * 60 + seconds;
   }
   throw UsageError(std::string(option) + " needs a time HH:MM:SS from 00:00:00 to 23:59:59, not " +
-                   quotedArgument(text));
-}
-
-std::filesystem::path parsePath(std::string_view option, std::string_view text) {
-  if (text.empty()) throw UsageError(std::string(option) + " needs a non-empty name");
-  return std::filesystem::path(text);
+                   quoted(text));
 }
 
 // A frame at the start, one every gifEvery steps, and the last screen: refused up front
@@ -120,21 +103,6 @@ void checkGifLength(const RunOptions& run) {
                    " a GIF may hold; raise --gif-every or lower --steps");
 }
 
-class ArgumentReader {
- public:
-  explicit ArgumentReader(std::span<const std::string_view> args) : args_(args) {}
-  bool done() const { return next_ == args_.size(); }
-  std::string_view take() { return args_[next_++]; }
-  std::string_view value(std::string_view option) {
-    if (done()) throw UsageError(std::string(option) + " needs a value");
-    return take();
-  }
-
- private:
-  std::span<const std::string_view> args_;
-  std::size_t next_ = 0;
-};
-
 // Image settings shape the pictures of a run and of a conversion alike.
 enum class Group { Run, Convert, ConvertSetting, ImageSetting };
 
@@ -147,11 +115,8 @@ const std::map<std::string_view, Option>& options() {
   using Reader = ArgumentReader;
   static const std::map<std::string_view, Option> table{
       {"--seed",
-       {Group::Run,
-        [](CommandLine& c, Reader& r, std::string_view o) {
-          c.run.seed = static_cast<i16>(
-              parseInteger(o, r.value(o), -32768, 32767, "an integer from -32768 to 32767"));
-        }}},
+       {Group::Run, [](CommandLine& c, Reader& r,
+                       std::string_view o) { c.run.seed = cli::parseSeed(o, r.value(o)); }}},
       {"--steps",
        {Group::Run,
         [](CommandLine& c, Reader& r, std::string_view o) {
@@ -290,13 +255,13 @@ void checkFileRoles(const CommandLine& commandLine) {
     for (const NamedFile& input : inputs) {
       if (sameFile(output.file, input.file)) {
         throw UsageError(std::string(output.option) + " would overwrite the input file " +
-                         quotedArgument(input.file.native()));
+                         cli::quoted(input.file.native()));
       }
     }
     for (std::size_t j = 0; j < i; ++j) {
       if (!files::namesStandardOutput(outputs[j].file) && sameFile(output.file, outputs[j].file)) {
         throw UsageError(std::string(outputs[j].option) + " and " + std::string(output.option) +
-                         " name the same file " + quotedArgument(output.file.native()));
+                         " name the same file " + cli::quoted(output.file.native()));
       }
     }
   }
@@ -321,9 +286,7 @@ CommandLine parseCommandLine(std::span<const std::string_view> args) {
     }
     const auto found = options().find(argument);
     if (found == options().end()) {
-      throw UsageError(argument.starts_with("-")
-                           ? "unknown option " + quotedArgument(argument)
-                           : "unexpected argument " + quotedArgument(argument));
+      throw cli::unknownArgument(argument);
     }
     const Option& option = found->second;
     option.read(commandLine, reader, argument);

@@ -4,11 +4,11 @@
 #include <filesystem>
 #include <optional>
 #include <span>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include "display/numeric.h"
+#include "platform/cli/command_line.h"
 #include "platform/headless/step_rate.h"
 #include "platform/pictures/color_picture.h"
 #include "platform/pictures/gif_encoder.h"
@@ -65,11 +65,7 @@ struct CommandLine {
   bool aspect = false;
 };
 
-// A command line that cannot be run; the message says what is wrong.
-class UsageError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
+using cli::UsageError;
 
 // The arguments after the program name. Throws UsageError.
 CommandLine parseCommandLine(std::span<const std::string_view> args);

@@ -1,44 +1,62 @@
-// Z: starts the program in a window (or on the terminal when there is no display, or when
-// asked with --terminal) with the drives in the current folder, and runs it until it ends.
+// Z: reads the command line, then starts the program in a window (or on the terminal when
+// there is no display) with its files in the data folder, and runs it until it ends.
 #include <filesystem>
 #include <iostream>
-#include <optional>
 #include <string_view>
+#include <vector>
 
 #include "model/program.h"
+#include "platform/cli/command_line.h"
+#include "platform/cli/data_folder.h"
+#include "platform/cli/desktop_command_line.h"
 #include "platform/sdl/run_program.h"
+#include "platform/sdl/window_hotkeys.h"
 #include "shell/run.h"
 
 namespace {
 
-constexpr std::string_view kTerminalOption = "--terminal";
+constexpr int kExitUsage = 2;
+
+std::string help(const std::filesystem::path& dataFolder) {
+  return z::cli::desktopUsage() +
+         "\n"
+         "Keys the window keeps for itself:\n" +
+         z::sdl::windowHotkeyHelp() +
+         "\n"
+         "Files: parameter sets (.PRM) and pictures (.PIC) go to one folder per drive letter\n"
+         "(drive A, the first, is A/), and screenshots to screenshots/, in the data folder:\n"
+         "--drives DIR, else $Z_DRIVES, else $XDG_DATA_HOME/z, else ~/.local/share/z.\n"
+         "Here that is " +
+         dataFolder.string() + "\n";
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::optional<z::terminal::PictureChoice> onTerminal;
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view arg = argv[i];
-    if (arg == kTerminalOption) {
-      onTerminal = z::terminal::PictureChoice::Auto;
-    } else if (arg.starts_with(kTerminalOption) && arg[kTerminalOption.size()] == '=') {
-      onTerminal = z::terminal::parsePictureChoice(arg.substr(kTerminalOption.size() + 1));
-      if (!onTerminal) {
-        std::cerr << argv[0] << ": --terminal takes auto, symbols, sixel or kitty, not "
-                  << arg.substr(kTerminalOption.size() + 1) << "\n";
-        return 2;
-      }
-    } else {
-      std::cerr << argv[0] << ": unknown option " << arg << " (z takes only --terminal[=auto"
-                << "|symbols|sixel|kitty])\n";
-      return 2;
-    }
+  const std::vector<std::string_view> args(argv + 1, argv + argc);
+  z::cli::DesktopCommandLine commandLine;
+  try {
+    commandLine = z::cli::parseDesktopCommandLine(args);
+  } catch (const z::cli::UsageError& e) {
+    std::cerr << "z: " << e.what() << " (z --help shows the usage)\n";
+    return kExitUsage;
   }
-  return z::sdl::runProgram(
-      [](z::Host& host) {
-        z::Program program(host, std::filesystem::current_path());
-        z::runUntilEnd(program, {});
-        return 0;
-      },
-      onTerminal);
+  const z::cli::DesktopOptions& options = commandLine.options;
+  const std::filesystem::path dataFolder =
+      z::cli::dataFolder(z::cli::environmentDataFolderSources(options.drives));
+  switch (commandLine.action) {
+    case z::cli::DesktopCommandLine::Action::Help:
+      std::cout << help(dataFolder);
+      return 0;
+    case z::cli::DesktopCommandLine::Action::Version:
+      std::cout << z::cli::desktopVersion() << "\n";
+      return 0;
+    case z::cli::DesktopCommandLine::Action::Run:
+      break;
+  }
+  return z::sdl::runProgram(options, [&](z::Host& host) {
+    z::Program program(host, dataFolder);
+    z::runUntilEnd(program, {.seed = options.seed, .autoRun = options.autoRun});
+    return 0;
+  });
 }

@@ -45,7 +45,7 @@ std::unique_ptr<OutputFile> DriveStorage::createReplacing(const DriveFileName& n
                                                           FileAccess access, i16 location) {
   const auto path = pathOrRaise(name, location);
   if (!path) return nullptr;
-  if (std::error_code error = fileSystem_.makeFolder(path->parent_path())) {
+  if (std::error_code error = makeFolders(path->parent_path())) {
     fail(error, access, location);
     return nullptr;
   }
@@ -53,6 +53,18 @@ std::unique_ptr<OutputFile> DriveStorage::createReplacing(const DriveFileName& n
   auto file = fileSystem_.createReplacing(*path, error);
   if (!file) fail(error, access, location);
   return file;
+}
+
+std::error_code DriveStorage::makeFolders(const std::filesystem::path& folder) {
+  std::error_code error = fileSystem_.makeFolder(folder);
+  // The drive root too may be missing on a first save (a data folder never used before):
+  // the missing folders above are made first, and only those.
+  const std::filesystem::path above = folder.parent_path();
+  if (error == std::errc::no_such_file_or_directory && !above.empty() && above != folder) {
+    if (std::error_code aboveError = makeFolders(above)) return aboveError;
+    error = fileSystem_.makeFolder(folder);
+  }
+  return error;
 }
 
 void DriveStorage::fail(std::error_code error, FileAccess access, i16 location) {

@@ -1,7 +1,7 @@
 #pragma once
 // Where the drives live: drive A..Y is the folder <driveRoot>/A .. <driveRoot>/Y, created
-// on the first save to it, and a file is its name part inside that folder
-// (A:Z0.PRM is <driveRoot>/A/Z0.PRM). Failures are raised as the program's errors.
+// (with the root itself when missing) on the first save to it, and a file is its name part inside
+// that folder (A:Z0.PRM is <driveRoot>/A/Z0.PRM). Failures are raised as the program's errors.
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -35,6 +35,8 @@ class DriveStorage {
   ErrorSink& errors() { return errors_; }
 
  private:
+  // Creates the folder and any missing folders above it.
+  std::error_code makeFolders(const std::filesystem::path& folder);
   std::optional<std::filesystem::path> pathOrRaise(const DriveFileName& name, i16 location);
 
   FileSystem& fileSystem_;

@@ -28,6 +28,17 @@ TEST_F(ParameterSaveTest, WritesThirtyLinesEndMarkerAndWholeRecords) {
   EXPECT_EQ(params().lastErrorCode, 0);
 }
 
+TEST_F(ParameterSaveTest, AMissingDriveRootIsCreatedOnTheFirstSave) {
+  // A data folder never used before, two levels deep.
+  const std::filesystem::path fresh = root() / "data" / "z";
+  TestHost host;
+  Program fresher(host, fresh);
+  fillSampleParameters(fresher.params);
+  saveParameters(fresher);
+  EXPECT_EQ(fresher.params.lastErrorCode, 0);
+  EXPECT_EQ(readText(fresh / "A" / "Z0.PRM").substr(0, 5), "1,8\r\n");
+}
+
 TEST_F(ParameterSaveTest, HeaderIsAlwaysOneAndEight) {
   ParameterSet& p = params();
   p = ParameterSet{};

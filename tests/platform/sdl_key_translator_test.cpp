@@ -89,14 +89,29 @@ TEST(SdlKeyTranslatorTest, TextOfAKeyThatGaveItsOwnCodeIsSwallowed) {
   EXPECT_EQ(translator.textInput("x"), std::vector<std::string>{"x"});
 }
 
-TEST(SdlKeyTranslatorTest, AltEnterTogglesFullScreenAndGivesNoKey) {
-  KeyTranslator translator;
-  for (const std::uint16_t alt : {KMOD_LALT, KMOD_RALT}) {
-    const KeyAction action = translator.keyDown(SDLK_RETURN, alt);
-    EXPECT_EQ(action.kind, KeyAction::Kind::ToggleFullScreen);
-    EXPECT_TRUE(action.key.empty());
-    EXPECT_TRUE(translator.textInput("\r").empty());
+TEST(SdlKeyTranslatorTest, WindowHotkeysAreCommandsAndGiveNoKey) {
+  const struct {
+    SDL_Keycode key;
+    std::uint16_t modifiers;
+    WindowCommand command;
+  } cases[] = {
+      {SDLK_RETURN, KMOD_LALT, WindowCommand::ToggleFullScreen},
+      {SDLK_RETURN, KMOD_RALT, WindowCommand::ToggleFullScreen},
+      {SDLK_KP_ENTER, KMOD_LALT, WindowCommand::ToggleFullScreen},
+      {SDLK_F11, KMOD_LCTRL, WindowCommand::Slower},
+      {SDLK_F12, KMOD_RCTRL, WindowCommand::Faster},
+  };
+  for (const auto& c : cases) {
+    KeyTranslator translator;
+    const KeyAction action = translator.keyDown(c.key, c.modifiers);
+    EXPECT_EQ(action.kind, KeyAction::Kind::Window) << c.key;
+    EXPECT_EQ(action.command, c.command) << c.key;
+    EXPECT_TRUE(action.key.empty()) << c.key;
+    EXPECT_TRUE(translator.textInput("\r").empty()) << c.key;
   }
+  // Without Ctrl, F11 and F12 give nothing.
+  KeyTranslator translator;
+  EXPECT_EQ(translator.keyDown(SDLK_F11, KMOD_NONE).kind, KeyAction::Kind::None);
 }
 
 TEST(SdlKeyTranslatorTest, TypedTextBecomesThePcCharacterSet) {

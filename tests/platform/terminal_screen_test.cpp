@@ -187,24 +187,17 @@ TEST(TerminalScreenTest, SixelPicturesAreSentOnlyWhenThePictureChanges) {
   EXPECT_EQ(unsized.update(snapshot, {80, 24}).find("\x1bP"), std::string::npos);
 }
 
-TEST(TerminalScreenTest, PictureChoicesAreReadByName) {
-  EXPECT_EQ(parsePictureChoice("auto"), PictureChoice::Auto);
-  EXPECT_EQ(parsePictureChoice("symbols"), PictureChoice::Symbols);
-  EXPECT_EQ(parsePictureChoice("sixel"), PictureChoice::Sixel);
-  EXPECT_EQ(parsePictureChoice("kitty"), PictureChoice::Kitty);
-  for (const char* bad : {"", "Sixel", "sixels", "auto "}) EXPECT_FALSE(parsePictureChoice(bad));
-}
-
 TEST(TerminalScreenTest, TwentyFourBitColourOnlyWhereTheTerminalSaysSo) {
   TerminalSequences sequences;
   const auto depth = [&](const char* colorTerm) {
-    return chooseAbilities(PictureChoice::Symbols, sequences, colorTerm).colors;
+    return chooseAbilities(cli::TerminalPicture::Symbols, sequences, colorTerm).colors;
   };
   EXPECT_EQ(depth("truecolor"), ColorDepth::Direct);
   EXPECT_EQ(depth("24bit"), ColorDepth::Direct);
   EXPECT_EQ(depth(nullptr), ColorDepth::Ansi16);
   EXPECT_EQ(depth("yes"), ColorDepth::Ansi16);
-  EXPECT_EQ(chooseAbilities(PictureChoice::Kitty, sequences, nullptr).picture, PictureMode::Kitty);
+  EXPECT_EQ(chooseAbilities(cli::TerminalPicture::Kitty, sequences, nullptr).picture,
+            PictureMode::Kitty);
 }
 
 }  // namespace

@@ -61,6 +61,14 @@ TEST_F(StartupTest, GivenSeedSkipsDisplayCheckAndTitle) {
   EXPECT_EQ(program.display.screen.mode(), kGraphicsMode);
 }
 
+TEST_F(StartupTest, AutoRunCanStartOnWithoutItsCue) {
+  startUp(program, {.seed = i16{7}, .autoRun = true});
+  EXPECT_EQ(program.params.autoRun, 1);
+  EXPECT_TRUE(host.sounds.empty());
+  startUp(program, {.seed = i16{7}});
+  EXPECT_EQ(program.params.autoRun, 0);
+}
+
 TEST_F(StartupTest, NoDisplayMessageActsOnlyOnEnterAndSpace) {
   host.colorDisplay = false;
   host.pushKeys({"x", "h", "\x1b", extendedKey(kScanUp), "\r"});

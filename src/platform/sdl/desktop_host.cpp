@@ -1,6 +1,19 @@
 #include "platform/sdl/desktop_host.h"
 
+#include <algorithm>
+#include <thread>
+
 namespace z::sdl {
+namespace {
+
+// A paced wait looks at the speed again this often, so a new speed takes hold at once even
+// at one step a second.
+constexpr std::chrono::milliseconds kSpeedRecheck{20};
+
+}  // namespace
+
+DesktopHost::DesktopHost(const cli::DesktopOptions& options)
+    : tones_(options.mute), pacer_(options.speed) {}
 
 std::uint16_t DesktopHost::clockTicks() {
   return ticksAfterMidnight(localClock_.read().secondsSinceMidnight);
@@ -17,5 +30,20 @@ void DesktopHost::stopSound() { tones_.stop(); }
 double DesktopHost::monotonicSeconds() { return monotonic_.seconds(); }
 
 void DesktopHost::sleepUntil(double monotonicSeconds) { monotonic_.sleepUntil(monotonicSeconds); }
+
+void DesktopHost::beginGenerationStep(std::int64_t) {
+  if (!pacer_.rate() && !pacer_.rateChanged()) return;
+  auto now = StepPacer::Clock::now();
+  const auto due = pacer_.nextStepDue(now);
+  while (now < due) {
+    if (waitForKeyUntil(std::min(due, now + kSpeedRecheck)) || pacer_.rateChanged()) return;
+    now = StepPacer::Clock::now();
+  }
+}
+
+bool DesktopHost::waitForKeyUntil(StepPacer::Clock::time_point deadline) {
+  std::this_thread::sleep_until(deadline);
+  return false;
+}
 
 }  // namespace z::sdl

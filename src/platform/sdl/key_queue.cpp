@@ -35,6 +35,11 @@ std::string KeyQueue::popWaiting(std::chrono::milliseconds timeout) {
   return takeLocked();
 }
 
+bool KeyQueue::waitForKey(std::chrono::steady_clock::time_point deadline) {
+  std::unique_lock lock(mutex_);
+  return arrived_.wait_until(lock, deadline, [this] { return closed_ || !keys_.empty(); });
+}
+
 std::string KeyQueue::takeLocked() {
   if (closed_) throw ProgramEnd{ProgramEnd::Reason::WindowClosed};
   if (keys_.empty()) return {};

@@ -23,6 +23,9 @@ class KeyQueue {
   std::string pop();
   // As pop, but waits up to `timeout` for a key to come.
   std::string popWaiting(std::chrono::milliseconds timeout);
+  // Waits until a key is waiting, the window is closed or the deadline passes; true in the
+  // first two cases. Takes nothing.
+  bool waitForKey(std::chrono::steady_clock::time_point deadline);
 
  private:
   std::string takeLocked();

@@ -87,9 +87,9 @@ std::optional<std::string> ownCode(SDL_Keycode key, std::uint16_t modifiers) {
 }  // namespace
 
 KeyAction KeyTranslator::keyDown(SDL_Keycode key, std::uint16_t modifiers) {
-  if ((key == SDLK_RETURN || key == SDLK_KP_ENTER) && (modifiers & KMOD_ALT) != 0) {
+  if (const std::optional<WindowCommand> command = windowHotkey(key, modifiers)) {
     swallowText_ = true;
-    return {KeyAction::Kind::ToggleFullScreen, {}};
+    return {KeyAction::Kind::Window, {}, *command};
   }
   std::optional<std::string> code = ownCode(key, modifiers);
   swallowText_ = code.has_value();

@@ -3,7 +3,7 @@
 // and a PC scan code for an extended key. Printable characters come from the typed text, so
 // that shift and the keyboard layout work; everything else from the key presses. A press
 // that gave a code of its own swallows the text the same press may also produce, so no key
-// arrives twice.
+// arrives twice. The window's own hotkeys come as window commands, never as keys.
 #include <SDL.h>
 
 #include <cstdint>
@@ -11,12 +11,15 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/sdl/window_hotkeys.h"
+
 namespace z::sdl {
 
 struct KeyAction {
-  enum class Kind { None, Key, ToggleFullScreen };
+  enum class Kind { None, Key, Window };
   Kind kind = Kind::None;
-  std::string key;
+  std::string key;          // Kind::Key
+  WindowCommand command{};  // Kind::Window
 };
 
 class KeyTranslator {

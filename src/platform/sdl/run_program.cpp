@@ -1,10 +1,13 @@
 #include "platform/sdl/run_program.h"
 
 #include <SDL.h>
+#include <langinfo.h>
 
 #include <atomic>
+#include <clocale>
 #include <exception>
 #include <iostream>
+#include <string_view>
 #include <thread>
 
 #include "platform/sdl/sdl_window_host.h"
@@ -31,22 +34,35 @@ int runInWindow(SdlWindowHost& host, const ProgramBody& body) {
   return status;
 }
 
-int runOnTerminal(const ProgramBody& body, terminal::TerminalStart start) {
-  terminal::TerminalHost host(start);
+int runOnTerminal(const cli::DesktopOptions& options, const ProgramBody& body) {
+  terminal::TerminalHost host(options);
   return body(host);
+}
+
+// The window's title is UTF-8 ("Z — 250 steps/s"), and the window system's library
+// converts it through the C library's character type, which must be UTF-8 for that: the
+// user's own when it is, otherwise the C library's built-in UTF-8 one. Only the character
+// type: numbers and messages keep their "C" form.
+void useUtf8CharacterType() {
+  if (std::setlocale(LC_CTYPE, "") != nullptr &&
+      std::string_view(nl_langinfo(CODESET)) == "UTF-8") {
+    return;
+  }
+  std::setlocale(LC_CTYPE, "C.UTF-8");
 }
 
 }  // namespace
 
-int runProgram(const ProgramBody& body, std::optional<terminal::PictureChoice> onTerminal) {
+int runProgram(const cli::DesktopOptions& options, const ProgramBody& body) {
   int status = 1;
+  useUtf8CharacterType();
   try {
-    if (onTerminal) {
-      status = runOnTerminal(body, {.requested = true, .picture = *onTerminal});
-    } else if (std::unique_ptr<SdlWindowHost> host = SdlWindowHost::open()) {
+    if (options.terminal) {
+      status = runOnTerminal(options, body);
+    } else if (std::unique_ptr<SdlWindowHost> host = SdlWindowHost::open(options)) {
       status = runInWindow(*host, body);
     } else {
-      status = runOnTerminal(body, {});
+      status = runOnTerminal(options, body);
     }
   } catch (const std::exception& e) {
     std::cerr << "z: " << e.what() << '\n';

@@ -1,7 +1,10 @@
 #include "platform/sdl/sdl_tone_output.h"
 
 #include <cstdint>
+#include <iostream>
 #include <span>
+
+#include "platform/sdl/quiet_standard_error.h"
 
 namespace z::sdl {
 namespace {
@@ -11,8 +14,21 @@ constexpr Uint32 kFadeOutMilliseconds = 20;
 
 }  // namespace
 
-SdlToneOutput::SdlToneOutput() {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+SdlToneOutput::SdlToneOutput(bool muted) {
+  if (muted) return;
+  {
+    const QuietStandardError quiet;
+    device_ = openDevice();
+  }
+  if (device_ == 0) {
+    std::cerr << "z: no sound device, running silent\n";
+    return;
+  }
+  SDL_PauseAudioDevice(device_, 0);
+}
+
+SDL_AudioDeviceID SdlToneOutput::openDevice() {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return 0;
   SDL_AudioSpec wanted{};
   wanted.freq = kSampleRate;
   wanted.format = AUDIO_S16SYS;
@@ -22,12 +38,9 @@ SdlToneOutput::SdlToneOutput() {
   wanted.userdata = this;
   // No changes allowed: SDL converts to whatever the device needs, so the wave is always
   // made at the rate the synthesiser counts its samples in.
-  device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
-  if (device_ == 0) {
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return;
-  }
-  SDL_PauseAudioDevice(device_, 0);
+  const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+  if (device == 0) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  return device;
 }
 
 SdlToneOutput::~SdlToneOutput() {
@@ -38,6 +51,7 @@ SdlToneOutput::~SdlToneOutput() {
   synth_.stop();
   SDL_UnlockAudioDevice(device_);
   if (sounding) SDL_Delay(kFadeOutMilliseconds);
+  const QuietStandardError quiet;
   SDL_CloseAudioDevice(device_);
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }

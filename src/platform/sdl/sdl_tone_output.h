@@ -1,7 +1,7 @@
 #pragma once
 // The tone generator on the default audio device: 44100 samples a second, signed 16-bit,
-// mono, in small buffers so a cue is heard at once. Without an audio device it stays silent
-// and the program carries on.
+// mono, in small buffers so a cue is heard at once. Without an audio device it says so in
+// one line and stays silent, and the program carries on; muted, it never opens one.
 #include <SDL.h>
 
 #include "platform/sdl/tone_synth.h"
@@ -13,7 +13,7 @@ class SdlToneOutput {
   static constexpr int kSampleRate = 44100;
   static constexpr int kBufferSamples = 512;
 
-  SdlToneOutput();
+  explicit SdlToneOutput(bool muted);
   ~SdlToneOutput();
   SdlToneOutput(const SdlToneOutput&) = delete;
   SdlToneOutput& operator=(const SdlToneOutput&) = delete;
@@ -22,6 +22,8 @@ class SdlToneOutput {
   void stop();
 
  private:
+  // Zero when there is no usable device.
+  SDL_AudioDeviceID openDevice();
   static void fill(void* self, Uint8* stream, int length);
 
   ToneSynth synth_{kSampleRate};

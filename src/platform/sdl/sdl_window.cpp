@@ -25,7 +25,7 @@ SDL_Renderer* createRenderer(SDL_Window* window) {
 
 }  // namespace
 
-std::unique_ptr<SdlWindow> SdlWindow::open() {
+std::unique_ptr<SdlWindow> SdlWindow::open(bool fullScreen) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
   std::unique_ptr<SdlWindow> w(new SdlWindow());
@@ -40,8 +40,10 @@ std::unique_ptr<SdlWindow> SdlWindow::open() {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   }
   const Extent size = defaultWindowSize(usableDesktop());
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   w->window_ = SDL_CreateWindow("Z", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
-                                size.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                                size.height, flags);
   if (w->window_ == nullptr) return nullptr;
   w->renderer_ = createRenderer(w->window_);
   if (w->renderer_ == nullptr) return nullptr;
@@ -76,6 +78,8 @@ void SdlWindow::toggleFullScreen() {
   const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
   SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
+
+void SdlWindow::setTitle(const std::string& title) { SDL_SetWindowTitle(window_, title.c_str()); }
 
 double SdlWindow::refreshPeriod() const {
   SDL_DisplayMode mode{};

@@ -6,19 +6,21 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <string>
 
 namespace z::sdl {
 
 class SdlWindow {
  public:
   // Empty when there is no display to open a window on.
-  static std::unique_ptr<SdlWindow> open();
+  static std::unique_ptr<SdlWindow> open(bool fullScreen);
   ~SdlWindow();
   SdlWindow(const SdlWindow&) = delete;
   SdlWindow& operator=(const SdlWindow&) = delete;
 
   void show(std::span<const std::uint32_t> frame);
   void toggleFullScreen();
+  void setTitle(const std::string& title);
   // The display's refresh period in seconds.
   double refreshPeriod() const;
 

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <iostream>
 
 #include "platform/sdl/frame_painter.h"
+#include "platform/sdl/window_title.h"
 
 namespace z::sdl {
 namespace {
@@ -22,21 +24,29 @@ bool cursorPhaseLit(Clock::time_point now) {
 
 }  // namespace
 
-std::unique_ptr<SdlWindowHost> SdlWindowHost::open() {
-  std::unique_ptr<SdlWindow> window = SdlWindow::open();
+std::unique_ptr<SdlWindowHost> SdlWindowHost::open(const cli::DesktopOptions& options) {
+  std::unique_ptr<SdlWindow> window = SdlWindow::open(options.fullScreen);
   if (!window) return nullptr;
-  return std::unique_ptr<SdlWindowHost>(new SdlWindowHost(std::move(window)));
+  return std::unique_ptr<SdlWindowHost>(new SdlWindowHost(std::move(window), options));
 }
 
-SdlWindowHost::SdlWindowHost(std::unique_ptr<SdlWindow> window)
-    : window_(std::move(window)),
-      frame_(static_cast<std::size_t>(kFrameWidth * kFrameHeight), framePixel(0)) {}
+SdlWindowHost::SdlWindowHost(std::unique_ptr<SdlWindow> window, const cli::DesktopOptions& options)
+    : DesktopHost(options),
+      window_(std::move(window)),
+      frame_(static_cast<std::size_t>(kFrameWidth * kFrameHeight), framePixel(0)) {
+  if (options.stats) rateReport_.emplace(std::cerr, Clock::now(), 0);
+  showTitle();
+}
 
 std::string SdlWindowHost::pollKey() { return keys_.pop(); }
 
 std::string SdlWindowHost::pollKeyWaiting() { return keys_.popWaiting(kKeyWait); }
 
 void SdlWindowHost::present(const Screen& screen) { frames_.offer(screen); }
+
+bool SdlWindowHost::waitForKeyUntil(StepPacer::Clock::time_point deadline) {
+  return keys_.waitForKey(deadline);
+}
 
 void SdlWindowHost::runEventLoop(const std::atomic<bool>& programFinished) {
   const auto period = std::chrono::duration_cast<Clock::duration>(
@@ -47,6 +57,7 @@ void SdlWindowHost::runEventLoop(const std::atomic<bool>& programFinished) {
     while (SDL_PollEvent(&event) != 0) handle(event);
     frames_.request();
     showFrame();
+    if (rateReport_) rateReport_->update(Clock::now(), stepsCompleted());
 
     // Wait for the next refresh, handling events as they come.
     nextFrame = std::max(nextFrame + period, Clock::now());
@@ -66,6 +77,7 @@ void SdlWindowHost::showFrame() {
   }
   paintFrame(shown_, cursorLit, frame_);
   window_->show(frame_);
+  if (rateReport_) rateReport_->frameShown();
   shownCursorLit_ = cursorLit;
   windowNeedsDrawing_ = false;
 }
@@ -82,10 +94,7 @@ void SdlWindowHost::handle(const SDL_Event& event) {
     case SDL_KEYDOWN: {
       KeyAction action = translator_.keyDown(event.key.keysym.sym, event.key.keysym.mod);
       if (action.kind == KeyAction::Kind::Key) keys_.push(std::move(action.key));
-      // Holding Alt+Enter must not flicker between window and full screen.
-      if (action.kind == KeyAction::Kind::ToggleFullScreen && event.key.repeat == 0) {
-        window_->toggleFullScreen();
-      }
+      if (action.kind == KeyAction::Kind::Window) perform(action.command, event.key.repeat != 0);
       break;
     }
     case SDL_TEXTINPUT:
@@ -94,6 +103,29 @@ void SdlWindowHost::handle(const SDL_Event& event) {
     default:
       break;
   }
+}
+
+void SdlWindowHost::perform(WindowCommand command, bool repeated) {
+  switch (command) {
+    case WindowCommand::ToggleFullScreen:
+      // Holding Alt+Enter must not flicker between window and full screen.
+      if (!repeated) window_->toggleFullScreen();
+      break;
+    case WindowCommand::Slower:
+      pacer().setRate(slowerSpeed(pacer().rate()));
+      break;
+    case WindowCommand::Faster:
+      pacer().setRate(fasterSpeed(pacer().rate()));
+      break;
+  }
+  showTitle();
+}
+
+void SdlWindowHost::showTitle() {
+  std::string title = windowTitle(pacer().rate(), {});
+  if (title == shownTitle_) return;
+  window_->setTitle(title);
+  shownTitle_ = std::move(title);
 }
 
 }  // namespace z::sdl

@@ -1,16 +1,21 @@
 #pragma once
 // The host with a window. The program runs on its own thread and calls the Host operations;
 // the main thread runs the window's event and render loop (runEventLoop), which turns key
-// events into the type-ahead buffer and shows the screen at the display's refresh rate.
+// events into the type-ahead buffer, performs the window's own hotkeys and shows the screen
+// at the display's refresh rate.
 #include <atomic>
+#include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/cli/desktop_command_line.h"
 #include "platform/sdl/desktop_host.h"
 #include "platform/sdl/frame_exchange.h"
 #include "platform/sdl/key_queue.h"
 #include "platform/sdl/key_translator.h"
+#include "platform/sdl/rate_report.h"
 #include "platform/sdl/sdl_window.h"
 
 namespace z::sdl {
@@ -18,7 +23,7 @@ namespace z::sdl {
 class SdlWindowHost final : public DesktopHost {
  public:
   // Empty when no window can be opened.
-  static std::unique_ptr<SdlWindowHost> open();
+  static std::unique_ptr<SdlWindowHost> open(const cli::DesktopOptions& options);
 
   // Program thread.
   std::string pollKey() override;
@@ -29,10 +34,15 @@ class SdlWindowHost final : public DesktopHost {
   // Main thread: runs until `programFinished` is set.
   void runEventLoop(const std::atomic<bool>& programFinished);
 
+ protected:
+  bool waitForKeyUntil(StepPacer::Clock::time_point deadline) override;
+
  private:
-  explicit SdlWindowHost(std::unique_ptr<SdlWindow> window);
+  SdlWindowHost(std::unique_ptr<SdlWindow> window, const cli::DesktopOptions& options);
   void handle(const SDL_Event& event);
+  void perform(WindowCommand command, bool repeated);
   void showFrame();
+  void showTitle();
 
   std::unique_ptr<SdlWindow> window_;
   KeyQueue keys_;
@@ -45,6 +55,8 @@ class SdlWindowHost final : public DesktopHost {
   bool shownCursorLit_ = false;
   bool windowNeedsDrawing_ = true;
   std::vector<std::uint32_t> frame_;
+  std::optional<RateReport> rateReport_;
+  std::string shownTitle_;
 };
 
 }  // namespace z::sdl

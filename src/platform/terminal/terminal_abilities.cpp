@@ -7,14 +7,6 @@
 
 namespace z::terminal {
 
-std::optional<PictureChoice> parsePictureChoice(std::string_view text) {
-  if (text == "auto") return PictureChoice::Auto;
-  if (text == "symbols") return PictureChoice::Symbols;
-  if (text == "sixel") return PictureChoice::Sixel;
-  if (text == "kitty") return PictureChoice::Kitty;
-  return std::nullopt;
-}
-
 TerminalSequences::TerminalSequences() {
   ChafaTermDb* database = chafa_term_db_get_default();
   info_ = chafa_term_db_detect(database, environ);
@@ -27,25 +19,25 @@ TerminalSequences::TerminalSequences() {
 
 TerminalSequences::~TerminalSequences() { chafa_term_info_unref(info_); }
 
-TerminalAbilities chooseAbilities(PictureChoice choice, const TerminalSequences& sequences,
+TerminalAbilities chooseAbilities(cli::TerminalPicture choice, const TerminalSequences& sequences,
                                   const char* colorTerm) {
   TerminalAbilities abilities;
   const std::string colors = colorTerm != nullptr ? colorTerm : "";
   if (colors == "truecolor" || colors == "24bit") abilities.colors = ColorDepth::Direct;
   switch (choice) {
-    case PictureChoice::Auto:
+    case cli::TerminalPicture::Auto:
       if (sequences.drawsKittyImages()) {
         abilities.picture = PictureMode::Kitty;
       } else if (sequences.drawsSixels()) {
         abilities.picture = PictureMode::Sixel;
       }
       break;
-    case PictureChoice::Symbols:
+    case cli::TerminalPicture::Symbols:
       break;
-    case PictureChoice::Sixel:
+    case cli::TerminalPicture::Sixel:
       abilities.picture = PictureMode::Sixel;
       break;
-    case PictureChoice::Kitty:
+    case cli::TerminalPicture::Kitty:
       abilities.picture = PictureMode::Kitty;
       break;
   }

@@ -1,17 +1,10 @@
 #pragma once
 // What the terminal z runs on can show, from what it says of itself (TERM, COLORTERM and the
 // other variables libchafa's terminal database reads) and the user's choice of picture.
-#include <optional>
-#include <string_view>
-
+#include "platform/cli/desktop_command_line.h"
 #include "platform/terminal/terminal_screen.h"
 
 namespace z::terminal {
-
-enum class PictureChoice { Auto, Symbols, Sixel, Kitty };
-
-// "auto", "symbols", "sixel" or "kitty".
-std::optional<PictureChoice> parsePictureChoice(std::string_view text);
 
 // The terminal's sequences as libchafa knows them, every one it lacks filled in from
 // chafa's fallback, so that a picture the user asks for can always be written.
@@ -34,7 +27,7 @@ class TerminalSequences {
 
 // Auto picks kitty images, then sixels, where the terminal has them, and symbols otherwise.
 // `colorTerm`: the value of COLORTERM, if set ("truecolor" or "24bit" mean 24-bit colour).
-TerminalAbilities chooseAbilities(PictureChoice choice, const TerminalSequences& sequences,
+TerminalAbilities chooseAbilities(cli::TerminalPicture choice, const TerminalSequences& sequences,
                                   const char* colorTerm);
 
 }  // namespace z::terminal

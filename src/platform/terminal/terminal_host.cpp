@@ -20,9 +20,11 @@ constexpr std::chrono::milliseconds kResizeSettling{80};
 
 }  // namespace
 
-TerminalHost::TerminalHost(TerminalStart start)
-    : requested_(start.requested),
-      screen_(chooseAbilities(start.picture, sequences_, std::getenv("COLORTERM")),
+TerminalHost::TerminalHost(const cli::DesktopOptions& options)
+    : DesktopHost(options),
+      requested_(options.terminal.has_value()),
+      screen_(chooseAbilities(options.terminal.value_or(cli::TerminalPicture::Auto), sequences_,
+                              std::getenv("COLORTERM")),
               sequences_.info()),
       size_(session_.size()) {}
 
@@ -30,20 +32,22 @@ std::string TerminalHost::pollKey() { return poll(std::chrono::milliseconds{0});
 
 std::string TerminalHost::pollKeyWaiting() { return poll(kKeyWait); }
 
+void TerminalHost::readKeys(std::chrono::milliseconds wait) {
+  const std::optional<std::string> bytes = session_.read(wait);
+  const auto now = Clock::now();
+  if (!bytes) {
+    inputEnded_ = true;
+  } else if (!bytes->empty()) {
+    decoder_.feed(*bytes);
+    lastInput_ = now;
+  }
+  const bool idle = inputEnded_ || now - lastInput_ >= kEscapeSequenceGap;
+  while (auto key = decoder_.next(idle)) keys_.push_back(std::move(*key));
+}
+
 std::string TerminalHost::poll(std::chrono::milliseconds wait) {
   // Read only when every key read so far is taken, so the buffer never grows.
-  if (keys_.empty() && !inputEnded_) {
-    const std::optional<std::string> bytes = session_.read(wait);
-    const auto now = std::chrono::steady_clock::now();
-    if (!bytes) {
-      inputEnded_ = true;
-    } else if (!bytes->empty()) {
-      decoder_.feed(*bytes);
-      lastInput_ = now;
-    }
-    const bool idle = inputEnded_ || now - lastInput_ >= kEscapeSequenceGap;
-    while (auto key = decoder_.next(idle)) keys_.push_back(std::move(*key));
-  }
+  if (keys_.empty() && !inputEnded_) readKeys(wait);
   if (keys_.empty()) {
     if (inputEnded_) throw ProgramEnd{ProgramEnd::Reason::WindowClosed};
     return {};
@@ -51,6 +55,16 @@ std::string TerminalHost::poll(std::chrono::milliseconds wait) {
   std::string key = std::move(keys_.front());
   keys_.pop_front();
   return key;
+}
+
+bool TerminalHost::waitForKeyUntil(sdl::StepPacer::Clock::time_point deadline) {
+  // A paced step waits here; a key pressed meanwhile lets it run at once.
+  while (keys_.empty() && !inputEnded_) {
+    const auto left = deadline - sdl::StepPacer::Clock::now();
+    if (left <= sdl::StepPacer::Clock::duration::zero()) return false;
+    readKeys(std::chrono::ceil<std::chrono::milliseconds>(left));
+  }
+  return true;
 }
 
 void TerminalHost::present(const Screen& screen) {

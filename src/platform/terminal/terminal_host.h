@@ -20,25 +20,25 @@
 
 namespace z::terminal {
 
-struct TerminalStart {
-  // Asked for by the user: the graphics screen counts as present, so the no-display message
-  // is not shown.
-  bool requested = false;
-  PictureChoice picture = PictureChoice::Auto;
-};
-
 class TerminalHost final : public sdl::DesktopHost {
  public:
-  explicit TerminalHost(TerminalStart start);
+  // With --terminal the terminal is where the user asked to play: the graphics screen
+  // counts as present, so the no-display message is not shown.
+  explicit TerminalHost(const cli::DesktopOptions& options);
 
   std::string pollKey() override;
   std::string pollKeyWaiting() override;
   void present(const Screen& screen) override;
   bool probeColorDisplay() override { return requested_; }
 
+ protected:
+  bool waitForKeyUntil(sdl::StepPacer::Clock::time_point deadline) override;
+
  private:
   using Clock = std::chrono::steady_clock;
   std::string poll(std::chrono::milliseconds wait);
+  // Turns what the keyboard sends within `wait` into keys.
+  void readKeys(std::chrono::milliseconds wait);
 
   bool requested_;
   TerminalSession session_;

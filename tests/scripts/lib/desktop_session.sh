@@ -59,31 +59,52 @@ start_window_manager() {
   fail "$WINDOW_MANAGER did not start: $(cat "$WORK/wm.log")"
 }
 
-# start_session <z> [VAR=value ...]: z runs in a fresh working folder with the variables set.
+# start_session <z> [VAR=value ...] [-- z's arguments]: a virtual display, and z on it (see
+# start_z).
 start_session() {
   [ -x "$1" ] || fail "no program at $1"
-  local z
-  z="$(realpath "$1")"
-  shift
   WORK="$(mktemp -d)"
   trap stop_session EXIT
   start_xvfb
   if [ -n "${WINDOW_MANAGER:-}" ]; then start_window_manager; fi
-  (cd "$WORK" && exec env "$@" "$z" >"$WORK/z.log" 2>&1) &
+  start_z "$@"
+}
+
+# start_z <z> [VAR=value ...] [-- z's arguments]: z on the session's display, in the folder
+# $WORK with the variables set, its standard output and error in $WORK/z.log; waits for its
+# window. The z before must have ended.
+start_z() {
+  local z
+  z="$(realpath "$1")"
+  shift
+  local variables=()
+  while [ $# -gt 0 ] && [ "$1" != "--" ]; do
+    variables+=("$1")
+    shift
+  done
+  [ $# -gt 0 ] && shift
+  (cd "$WORK" && exec env "${variables[@]}" "$z" "$@" >"$WORK/z.log" 2>&1) &
   Z_PID=$!
   wait_for_window
 }
 
-# Sets WIN_ID, WIN_X, WIN_Y, WIN_W, WIN_H from the window titled "Z".
+# window_title: the title of the window WIN_ID.
+window_title() {
+  xprop -id "$WIN_ID" _NET_WM_NAME | sed -n 's/^_NET_WM_NAME(UTF8_STRING) = "\(.*\)"$/\1/p'
+}
+
+# Sets WIN_ID, WIN_X, WIN_Y, WIN_W, WIN_H from z's window, found by its class "z": its title
+# is "Z" or, while paced or telling of a screenshot, "Z — ...", which not every tool reads.
 wait_for_window() {
-  local info="" i
+  local i
+  WIN_ID=""
   for i in $(seq 100); do
-    info="$(xwininfo -name Z 2>/dev/null)" && break
+    WIN_ID="$(xdotool search --class '^z$' 2>/dev/null | head -n1)" && [ -n "$WIN_ID" ] && break
     kill -0 "$Z_PID" 2>/dev/null || fail "z ended before opening its window: $(cat "$WORK/z.log")"
     sleep 0.1
   done
-  [ -n "$info" ] || fail "z opened no window titled Z within 10 s"
-  WIN_ID="$(sed -n 's/^xwininfo: Window id: \(0x[0-9a-f]*\).*/\1/p' <<<"$info")"
+  [ -n "$WIN_ID" ] || fail "z opened no window within 10 s"
+  WIN_ID="$(printf '0x%x' "$WIN_ID")"
   read_window_geometry
   echo "window $WIN_ID at ${WIN_X},${WIN_Y} size ${WIN_W}x${WIN_H}"
 }

@@ -1,0 +1,109 @@
+#include "platform/cli/desktop_command_line.h"
+
+#include <algorithm>
+#include <array>
+
+#include "platform/cli/command_line.h"
+
+namespace z::cli {
+namespace {
+
+using Settings = DesktopCommandLine;
+
+std::optional<int> parseSpeed(std::string_view option, std::string_view text) {
+  if (text == "max") return std::nullopt;
+  if (text == "period") return kPeriodSpeed;
+  if (!text.empty() && text.front() >= '0' && text.front() <= '9') {
+    return static_cast<int>(parseInteger(option, text, kSlowestSpeed, kFastestSpeed,
+                                         "steps a second from 1 to 1000000, max or period"));
+  }
+  throw UsageError(std::string(option) + " needs steps a second from 1 to 1000000, max or " +
+                   "period, not " + quoted(text));
+}
+
+ScaleMode parseScale(std::string_view option, std::string_view text) {
+  if (text == "sharp") return ScaleMode::Sharp;
+  if (text == "integer") return ScaleMode::Integer;
+  if (text == "nearest") return ScaleMode::Nearest;
+  throw UsageError(std::string(option) + " needs sharp, integer or nearest, not " + quoted(text));
+}
+
+TerminalPicture parseTerminalPicture(std::string_view option, std::string_view text) {
+  if (text.empty() || text == "auto") return TerminalPicture::Auto;
+  if (text == "symbols") return TerminalPicture::Symbols;
+  if (text == "sixel") return TerminalPicture::Sixel;
+  if (text == "kitty") return TerminalPicture::Kitty;
+  throw UsageError(std::string(option) + " needs auto, symbols, sixel or kitty, not " +
+                   quoted(text));
+}
+
+const std::array<Option<Settings>, 11> kOptions{{
+    {"--fullscreen", "", "start in full screen (Alt+Enter switches)",
+     [](Settings& s, std::string_view, std::string_view) { s.options.fullScreen = true; }},
+    {"--speed", "N|max|period",
+     "generation steps a second: N from 1 to 1000000, max (the default,\n"
+     "as fast as the machine goes) or period (18, the original PC's pace)",
+     [](Settings& s, std::string_view o, std::string_view v) {
+       s.options.speed = parseSpeed(o, v);
+     }},
+    {"--scale", "sharp|integer|nearest",
+     "how pixels are enlarged: sharp (the default) even blocks with soft\n"
+     "edges, integer whole multiples, nearest the plain stretch",
+     [](Settings& s, std::string_view o, std::string_view v) {
+       s.options.scale = parseScale(o, v);
+     }},
+    {"--seed", "N", "a fixed random seed from -32768 to 32767; skips the title screen",
+     [](Settings& s, std::string_view o, std::string_view v) { s.options.seed = parseSeed(o, v); }},
+    {"--autorun", "", "start with AutoRun on",
+     [](Settings& s, std::string_view, std::string_view) { s.options.autoRun = true; }},
+    {"--drives", "DIR", "the folder for files instead of the data folder (see below)",
+     [](Settings& s, std::string_view o, std::string_view v) {
+       s.options.drives = parsePath(o, v);
+     }},
+    {"--mute", "", "no sound",
+     [](Settings& s, std::string_view, std::string_view) { s.options.mute = true; }},
+    {"--stats", "", "every second, the steps and frames of that second on standard error",
+     [](Settings& s, std::string_view, std::string_view) { s.options.stats = true; }},
+    {"--terminal", "[=auto|symbols|sixel|kitty]",
+     "play in this terminal, the graphics screen drawn in character\n"
+     "cells (symbols), sixel or kitty images; auto, the default, picks\n"
+     "what the terminal says it can show",
+     [](Settings& s, std::string_view o, std::string_view v) {
+       s.options.terminal = parseTerminalPicture(o, v);
+     }},
+    {"--help", "", "show this text",
+     [](Settings& s, std::string_view, std::string_view) { s.action = Settings::Action::Help; }},
+    {"--version", "", "show the version",
+     [](Settings& s, std::string_view, std::string_view) {
+       if (s.action == Settings::Action::Run) s.action = Settings::Action::Version;
+     }},
+}};
+
+}  // namespace
+
+std::string desktopUsage() {
+  return "Usage: z [OPTION]...\n"
+         "Two moving dots trace symmetric patterns on a 320 x 200 four-colour screen. Any key\n"
+         "leaves the title screen; while a pattern runs, \"h\" lists the keys.\n"
+         "\n"
+         "Options:\n" +
+         optionHelp<Settings>(kOptions);
+}
+
+std::string desktopVersion() { return std::string("z ") + kVersion; }
+
+DesktopCommandLine parseDesktopCommandLine(std::span<const std::string_view> args) {
+  DesktopCommandLine commandLine;
+  // Help asked for anywhere is shown, whatever else is wrong with the line; it still tells
+  // of the folder that the line chooses.
+  const bool help = std::find(args.begin(), args.end(), "--help") != args.end();
+  try {
+    parseOptions<Settings>(kOptions, args, commandLine);
+  } catch (const UsageError&) {
+    if (!help) throw;
+  }
+  if (help) commandLine.action = DesktopCommandLine::Action::Help;
+  return commandLine;
+}
+
+}  // namespace z::cli

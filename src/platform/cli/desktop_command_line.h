@@ -1,0 +1,53 @@
+#pragma once
+// The command line of z, the interactive program. Every option is optional; with none, z
+// starts as it always has. Adding an option is one entry in the table of
+// desktop_command_line.cpp and a field here.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace z::cli {
+
+// Generation steps a second a paced run may ask for.
+inline constexpr int kSlowestSpeed = 1;
+inline constexpr int kFastestSpeed = 1'000'000;
+// About what the program managed on the PC it was written for (README: the speed).
+inline constexpr int kPeriodSpeed = 18;
+
+enum class ScaleMode { Sharp, Integer, Nearest };
+
+// How the terminal draws the graphics screen: as the terminal allows (kitty images, then
+// sixels, then character cells), or as named.
+enum class TerminalPicture { Auto, Symbols, Sixel, Kitty };
+
+struct DesktopOptions {
+  bool fullScreen = false;
+  // Generation steps a second; empty: as fast as the machine goes.
+  std::optional<int> speed;
+  ScaleMode scale = ScaleMode::Sharp;
+  // A fixed seed, which also skips the title screen.
+  std::optional<std::int16_t> seed;
+  bool autoRun = false;
+  std::optional<std::filesystem::path> drives;
+  bool mute = false;
+  bool stats = false;
+  // Run in the terminal at once, with its picture drawn so; empty: in a window.
+  std::optional<TerminalPicture> terminal;
+};
+
+struct DesktopCommandLine {
+  enum class Action { Run, Help, Version };
+  Action action = Action::Run;
+  DesktopOptions options;
+};
+
+// The arguments after the program name. Throws UsageError.
+DesktopCommandLine parseDesktopCommandLine(std::span<const std::string_view> args);
+
+std::string desktopUsage();
+std::string desktopVersion();
+
+}  // namespace z::cli

@@ -1,0 +1,170 @@
+#include "platform/cli/desktop_command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/cli/command_line.h"
+#include "platform/cli/data_folder.h"
+#include "z-render/render_options.h"
+
+namespace z::cli {
+namespace {
+
+using Action = DesktopCommandLine::Action;
+
+DesktopCommandLine parse(const std::vector<std::string_view>& args) {
+  return parseDesktopCommandLine(args);
+}
+
+std::string usageError(const std::vector<std::string_view>& args) {
+  try {
+    parse(args);
+  } catch (const UsageError& e) {
+    return e.what();
+  }
+  return "(accepted)";
+}
+
+TEST(DesktopCommandLine, NoOptionsIsTheProgramAsItAlwaysStarted) {
+  const DesktopCommandLine c = parse({});
+  EXPECT_EQ(c.action, Action::Run);
+  EXPECT_FALSE(c.options.fullScreen || c.options.autoRun || c.options.mute || c.options.stats);
+  EXPECT_FALSE(c.options.speed);
+  EXPECT_FALSE(c.options.seed);
+  EXPECT_FALSE(c.options.drives);
+  EXPECT_EQ(c.options.scale, ScaleMode::Sharp);
+}
+
+TEST(DesktopCommandLine, EveryOptionIsRead) {
+  const DesktopCommandLine c =
+      parse({"--fullscreen", "--speed", "250", "--scale", "integer", "--seed", "-5", "--autorun",
+             "--drives", "/tmp/d", "--mute", "--stats"});
+  EXPECT_EQ(c.action, Action::Run);
+  EXPECT_TRUE(c.options.fullScreen && c.options.autoRun && c.options.mute && c.options.stats);
+  EXPECT_EQ(c.options.speed, 250);
+  EXPECT_EQ(c.options.scale, ScaleMode::Integer);
+  EXPECT_EQ(c.options.seed, -5);
+  EXPECT_EQ(c.options.drives, "/tmp/d");
+}
+
+TEST(DesktopCommandLine, SpeedAndScaleValues) {
+  const struct {
+    std::vector<std::string_view> args;
+    std::optional<int> speed;
+    ScaleMode scale;
+  } cases[] = {
+      {{"--speed", "1"}, 1, ScaleMode::Sharp},
+      {{"--speed", "1000000"}, 1'000'000, ScaleMode::Sharp},
+      {{"--speed", "period"}, kPeriodSpeed, ScaleMode::Sharp},
+      {{"--speed", "60", "--speed", "max"}, std::nullopt, ScaleMode::Sharp},
+      {{"--speed=60", "--scale=nearest"}, 60, ScaleMode::Nearest},
+      {{"--scale", "sharp"}, std::nullopt, ScaleMode::Sharp},
+  };
+  for (const auto& c : cases) {
+    const DesktopOptions options = parse(c.args).options;
+    EXPECT_EQ(options.speed, c.speed) << c.args.front();
+    EXPECT_EQ(options.scale, c.scale) << c.args.front();
+  }
+}
+
+TEST(DesktopCommandLine, TerminalPictures) {
+  EXPECT_FALSE(parse({}).options.terminal);
+  const struct {
+    std::string_view arg;
+    TerminalPicture picture;
+  } cases[] = {
+      {"--terminal", TerminalPicture::Auto},
+      {"--terminal=auto", TerminalPicture::Auto},
+      {"--terminal=symbols", TerminalPicture::Symbols},
+      {"--terminal=sixel", TerminalPicture::Sixel},
+      {"--terminal=kitty", TerminalPicture::Kitty},
+  };
+  for (const auto& c : cases) EXPECT_EQ(parse({c.arg}).options.terminal, c.picture) << c.arg;
+  // The picture follows "=" only: a next argument is an argument of its own.
+  EXPECT_EQ(usageError({"--terminal", "sixel"}), "unexpected argument \"sixel\"");
+  EXPECT_EQ(usageError({"--terminal=Sixel"}),
+            "--terminal needs auto, symbols, sixel or kitty, not \"Sixel\"");
+}
+
+TEST(DesktopCommandLine, HelpWinsAnywhereAndVersionOtherwise) {
+  EXPECT_EQ(parse({"--speed", "0", "--help"}).action, Action::Help);
+  EXPECT_EQ(parse({"--version", "--help"}).action, Action::Help);
+  EXPECT_EQ(parse({"--mute", "--version"}).action, Action::Version);
+}
+
+TEST(DesktopCommandLine, BadArgumentsSayWhatIsWrong) {
+  const struct {
+    std::vector<std::string_view> args;
+    const char* message;
+  } cases[] = {
+      {{"--frobnicate"}, "unknown option \"--frobnicate\""},
+      {{"picture.PIC"}, "unexpected argument \"picture.PIC\""},
+      {{"--speed"}, "--speed needs a value"},
+      {{"--speed", "0"},
+       "--speed needs steps a second from 1 to 1000000, max or period, not \"0\""},
+      {{"--speed", "1000001"}, "not \"1000001\""},
+      {{"--speed", "fast"}, "not \"fast\""},
+      {{"--speed", "60.5"}, "not \"60.5\""},
+      {{"--scale", "smooth"}, "--scale needs sharp, integer or nearest, not \"smooth\""},
+      {{"--seed", "32768"}, "--seed needs an integer from -32768 to 32767, not \"32768\""},
+      {{"--drives", ""}, "--drives needs a non-empty name"},
+      {{"--mute=yes"}, "--mute takes no value"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_NE(usageError(c.args).find(c.message), std::string::npos)
+        << c.args.front() << ": " << usageError(c.args);
+  }
+}
+
+TEST(DesktopCommandLine, SharedOptionsReadAsInTheHeadlessRunner) {
+  for (const std::string_view seed : {"-32768", "32767", "32768", "x", ""}) {
+    std::string desktop;
+    std::string headless;
+    try {
+      EXPECT_EQ(parse({"--seed", seed}).options.seed,
+                headless::parseCommandLine(std::vector<std::string_view>{"--seed", seed}).run.seed);
+    } catch (const UsageError& e) {
+      desktop = usageError({"--seed", seed});
+      headless = e.what();
+    }
+    EXPECT_EQ(desktop, headless) << seed;
+  }
+}
+
+TEST(DesktopCommandLine, HelpListsEveryOptionWithTheRealPeriodSpeed) {
+  const std::string usage = desktopUsage();
+  for (const char* option :
+       {"--fullscreen", "--speed N|max|period", "--scale", "--seed N", "--autorun", "--drives DIR",
+        "--mute", "--stats", "--terminal[=auto|symbols|sixel|kitty]", "--help", "--version"}) {
+    EXPECT_NE(usage.find(option), std::string::npos) << option;
+  }
+  EXPECT_NE(usage.find("period (" + std::to_string(kPeriodSpeed) + ","), std::string::npos);
+  EXPECT_EQ(desktopVersion(), "z 1.85");
+}
+
+TEST(DataFolder, TheOptionThenZDrivesThenTheUsersDataHome) {
+  const struct {
+    std::optional<std::filesystem::path> option;
+    const char* zDrives;
+    const char* xdgDataHome;
+    const char* home;
+    const char* expected;
+  } cases[] = {
+      {"/given", "/env", "/xdg", "/home/u", "/given"},
+      {std::nullopt, "/env", "/xdg", "/home/u", "/env"},
+      {std::nullopt, "", "/xdg", "/home/u", "/xdg/z"},
+      {std::nullopt, nullptr, "/xdg", "/home/u", "/xdg/z"},
+      {std::nullopt, nullptr, nullptr, "/home/u", "/home/u/.local/share/z"},
+      // A relative data home is not valid and so is not used.
+      {std::nullopt, nullptr, "relative", "/home/u", "/home/u/.local/share/z"},
+      {std::nullopt, nullptr, "", "", "."},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(dataFolder({c.option, c.zDrives, c.xdgDataHome, c.home}), c.expected) << c.expected;
+  }
+}
+
+}  // namespace
+}  // namespace z::cli
