@@ -2,16 +2,11 @@
 
 #include <cstdlib>
 
-#include "display/program_end.h"
-
 namespace z::terminal {
 namespace {
 
 // How long a waiting poll waits for a key before it lets its loop run again.
 constexpr std::chrono::milliseconds kKeyWait{15};
-// The bytes of one escape sequence arrive together; an ESC that stays alone this long was
-// the ESC key.
-constexpr std::chrono::milliseconds kEscapeSequenceGap{50};
 // At most 30 pictures a second: more than the eye follows, and little for a remote terminal.
 constexpr std::chrono::microseconds kShortestFrame{33'334};
 // A terminal being resized signals every step of it, and may report its new size before it
@@ -32,37 +27,23 @@ std::string TerminalHost::pollKey() { return poll(std::chrono::milliseconds{0});
 
 std::string TerminalHost::pollKeyWaiting() { return poll(kKeyWait); }
 
-void TerminalHost::readKeys(std::chrono::milliseconds wait) {
-  const std::optional<std::string> bytes = session_.read(wait);
-  const auto now = Clock::now();
-  if (!bytes) {
-    inputEnded_ = true;
-  } else if (!bytes->empty()) {
-    decoder_.feed(*bytes);
-    lastInput_ = now;
-  }
-  const bool idle = inputEnded_ || now - lastInput_ >= kEscapeSequenceGap;
-  while (auto key = decoder_.next(idle)) keys_.push_back(std::move(*key));
-}
-
 std::string TerminalHost::poll(std::chrono::milliseconds wait) {
-  // Read only when every key read so far is taken, so the buffer never grows.
-  if (keys_.empty() && !inputEnded_) readKeys(wait);
-  if (keys_.empty()) {
-    if (inputEnded_) throw ProgramEnd{ProgramEnd::Reason::WindowClosed};
-    return {};
+  // Every poll drains what the terminal has sent, so that keys typed ahead meet the same
+  // type-ahead rule as in the window; it only waits when no key is waiting.
+  if (!keys_.inputEnded()) {
+    const auto bytes = session_.read(keys_.keyWaiting() ? std::chrono::milliseconds{0} : wait);
+    keys_.receive(bytes, TerminalKeys::Clock::now());
   }
-  std::string key = std::move(keys_.front());
-  keys_.pop_front();
-  return key;
+  return keys_.take();
 }
 
 bool TerminalHost::waitForKeyUntil(sdl::StepPacer::Clock::time_point deadline) {
   // A paced step waits here; a key pressed meanwhile lets it run at once.
-  while (keys_.empty() && !inputEnded_) {
+  while (!keys_.keyWaiting() && !keys_.inputEnded()) {
     const auto left = deadline - sdl::StepPacer::Clock::now();
     if (left <= sdl::StepPacer::Clock::duration::zero()) return false;
-    readKeys(std::chrono::ceil<std::chrono::milliseconds>(left));
+    keys_.receive(session_.read(std::chrono::ceil<std::chrono::milliseconds>(left)),
+                  TerminalKeys::Clock::now());
   }
   return true;
 }

@@ -7,14 +7,13 @@
 // the program, as closing the window does.
 #include <chrono>
 #include <cstdint>
-#include <deque>
 #include <optional>
 #include <string>
 
 #include "platform/sdl/desktop_host.h"
 #include "platform/sdl/screen_snapshot.h"
 #include "platform/terminal/terminal_abilities.h"
-#include "platform/terminal/terminal_key_decoder.h"
+#include "platform/terminal/terminal_keys.h"
 #include "platform/terminal/terminal_screen.h"
 #include "platform/terminal/terminal_session.h"
 
@@ -37,17 +36,12 @@ class TerminalHost final : public sdl::DesktopHost {
  private:
   using Clock = std::chrono::steady_clock;
   std::string poll(std::chrono::milliseconds wait);
-  // Turns what the keyboard sends within `wait` into keys.
-  void readKeys(std::chrono::milliseconds wait);
 
   bool requested_;
   TerminalSession session_;
   TerminalSequences sequences_;
   TerminalScreen screen_;
-  TerminalKeyDecoder decoder_;
-  std::deque<std::string> keys_;
-  Clock::time_point lastInput_{};
-  bool inputEnded_ = false;
+  TerminalKeys keys_;
 
   TerminalSize size_;
   // When the terminal last said it was resized, until the picture is drawn again.
