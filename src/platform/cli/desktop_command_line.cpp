@@ -37,7 +37,13 @@ TerminalPicture parseTerminalPicture(std::string_view option, std::string_view t
                    quoted(text));
 }
 
-const std::array<Option<Settings>, 11> kOptions{{
+WindowId parseWindowIdOption(std::string_view option, std::string_view text) {
+  if (const std::optional<WindowId> id = parseWindowId(text)) return *id;
+  throw UsageError(std::string(option) + " needs an X window id, decimal or 0x hex, not " +
+                   quoted(text));
+}
+
+const std::array<Option<Settings>, 13> kOptions{{
     {"--fullscreen", "", "start in full screen (Alt+Enter switches)",
      [](Settings& s, std::string_view, std::string_view) { s.options.fullScreen = true; }},
     {"--speed", "N|max|period",
@@ -45,6 +51,7 @@ const std::array<Option<Settings>, 11> kOptions{{
      "as fast as the machine goes) or period (18, the original PC's pace)",
      [](Settings& s, std::string_view o, std::string_view v) {
        s.options.speed = parseSpeed(o, v);
+       s.options.speedGiven = true;
      }},
     {"--scale", "sharp|integer|nearest",
      "how pixels are enlarged: sharp (the default) even blocks with soft\n"
@@ -70,6 +77,12 @@ const std::array<Option<Settings>, 11> kOptions{{
      "what the terminal says it can show",
      [](Settings& s, std::string_view o, std::string_view v) {
        s.options.terminal = parseTerminalPicture(o, v);
+     }},
+    {"--root", "", "a screen saver in the root window, or in $XSCREENSAVER_WINDOW",
+     [](Settings& s, std::string_view, std::string_view) { s.options.root = true; }},
+    {"--window-id", "ID", "a screen saver in the X window ID (decimal or 0x hex)",
+     [](Settings& s, std::string_view o, std::string_view v) {
+       s.options.windowId = parseWindowIdOption(o, v);
      }},
     {"--help", "", "show this text",
      [](Settings& s, std::string_view, std::string_view) { s.action = Settings::Action::Help; }},
