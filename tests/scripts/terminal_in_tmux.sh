@@ -35,6 +35,18 @@ wait_for() {  # <text> [seconds]: until the pane shows the text
 # The colours and box of the picture now on the pane (see lib/pane_colors.py).
 picture() { pane -e -N | python3 "$colors_of"; }
 
+# Waits until the picture's colours match the pattern (a regular expression over the line
+# of pane_colors.py) with a pattern colour among them; sets `shown`.
+wait_picture() {  # <pattern> <what>
+  local i
+  for i in $(seq 100); do
+    shown="$(picture)"
+    [[ "$shown" =~ $1 && "$shown" != "colors 1 box"* ]] && return 0
+    sleep 0.1
+  done
+  fail "$2: not on the pane: $shown"
+}
+
 # A shell in a tmux pane of the given size, COLORTERM as given, in the scratch folder.
 start_pane() {  # <columns> <rows> <COLORTERM or "">
   tmx kill-server 2>/dev/null || true
@@ -81,30 +93,23 @@ PY
 }
 
 run_at() {  # <columns> <rows> <COLORTERM> <second columns> <second rows>
-  local label="$1x$2${3:+ in 24-bit colour}"
+  local shown label="$1x$2${3:+ in 24-bit colour}"
   start_pane "$1" "$2" "$3"
   start_z
   pane | grep -qF "Two dots, five rules, endless patterns" || fail "$label: no title texts"
   echo "$label: the title screen is readable"
 
   tmx send-keys -t z x
-  sleep 1.5
+  # Background 1 (blue) with palette 0: green, red, brown; some of them drawn on the blue.
+  wait_picture '^colors 1(,2)?(,4)?(,6)? box' "$label: palette 0 on blue"
   tmx send-keys -t z f
-  sleep 0.5
-  local shown
   shown="$(picture)"
-  # Background 1 (blue) with palette 0: green, red, brown.
-  [[ "$shown" =~ ^colors\ 1(,2)?(,4)?(,6)?\ box ]] || fail "$label: not palette 0 on blue: $shown: $(pane)"
-  [[ "$shown" != "colors 1 box"* ]] || fail "$label: no pattern to see: $shown"
   [[ "$shown" == *" box $(expected_box "$1" "$2")" ]] ||
     fail "$label: the picture is not at 4:3 in $(expected_box "$1" "$2"): $shown"
   echo "$label: the pattern shows in palette 0 on blue, at 4:3 ($shown)"
 
   tmx send-keys -t z p
-  sleep 0.5
-  shown="$(picture)"
-  [[ "$shown" =~ ^colors\ 1(,3)?(,5)?(,7)?\ box ]] || fail "$label: not palette 1 after p: $shown"
-  [[ "$shown" != "colors 1 box"* ]] || fail "$label: the pattern went after p: $shown"
+  wait_picture '^colors 1(,3)?(,5)?(,7)? box' "$label: palette 1 after p"
   echo "$label: after p the pattern shows in palette 1 ($shown)"
 
   rm -f "$WORK/pane.log"
