@@ -1,17 +1,19 @@
 #!/usr/bin/env bash
-# How fast z runs in a window against z-render: z, unpaced with a fixed seed, runs in a
-# 1280 x 960 window on a virtual display and prints its steps of each second (--stats); then
-# z-render runs the same seed for as many steps as z made, timed from start to end.
-# Arguments: the z program, the z-render program, and optionally the seed and the seconds.
+# How fast z runs in a window against z-render over the same steps of the same seed: z,
+# unpaced, runs in a 1280 x 960 window on a virtual display and prints the steps of each
+# second (--stats); the steps of its whole seconds after the first (which holds the start-up),
+# from step k1 to k2, are then timed in z-render as the time of k2 steps less that of k1.
+# Three such rounds; the last line gives the median of their ratios.
+# Arguments: the z program, the z-render program, and optionally the seed.
 set -euo pipefail
-z=$1 zrender=$2 seed=${3:-5} seconds=${4:-8}
+z=$(realpath "$1") zrender=$(realpath "$2") seed=${3:-5}
+readonly rounds=3
 for tool in Xvfb python3; do
   command -v "$tool" >/dev/null || { echo "window rate: '$tool' is missing, not measured"; exit 0; }
 done
 work=$(mktemp -d)
-xvfb="" zpid=""
+xvfb=""
 cleanup() {
-  [ -n "$zpid" ] && kill "$zpid" 2>/dev/null || true
   [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
   rm -rf "$work"
 }
@@ -21,31 +23,46 @@ xvfb=$!
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(head -n1 "$work/display")"
 
-(cd "$work" && exec env SDL_AUDIODRIVER=dummy "$z" --seed "$seed" --stats 2>"$work/stats" >/dev/null) &
-zpid=$!
-sleep "$seconds"
-kill "$zpid" 2>/dev/null || true
-wait "$zpid" 2>/dev/null || true
-zpid=""
+python3 - "$z" "$zrender" "$seed" "$rounds" "$work" <<'PY'
+import os, re, statistics, subprocess, sys, time
+z, zrender, seed, rounds, work = sys.argv[1], sys.argv[2], sys.argv[3], int(sys.argv[4]), sys.argv[5]
+LINE = re.compile(rb"z: (\d+) steps/s, (\d+) frames/s")
+env = dict(os.environ, SDL_AUDIODRIVER="dummy")
 
-# "z: 451273 steps/s, 60 frames/s" once a second: the first second includes the start-up.
-python3 - "$work/stats" "$zrender" "$seed" <<'PY'
-import re, statistics, subprocess, sys, time
-stats, zrender, seed = sys.argv[1], sys.argv[2], sys.argv[3]
-lines = [m for m in (re.match(r"z: (\d+) steps/s, (\d+) frames/s", l) for l in open(stats)) if m]
-if len(lines) < 3:
-    print("window rate: not measured, z printed %d --stats lines" % len(lines))
-    sys.exit(0)
-steps = [int(m.group(1)) for m in lines]
-frames = [int(m.group(2)) for m in lines[1:]]
-window = statistics.median(steps[1:])
-total = sum(steps)
-start = time.perf_counter()
-subprocess.run([zrender, "--seed", seed, "--steps", str(total), "--digest"], check=True,
-               stdout=subprocess.DEVNULL)
-headless = total / (time.perf_counter() - start)
-print("window steps per second: %.0f (median of %d seconds, %.0f frames/s)"
-      % (window, len(steps) - 1, statistics.median(frames)))
-print("headless steps per second: %.0f (%d steps)" % (headless, total))
-print("window/headless rate ratio: %.2f" % (window / headless))
+def headless_seconds(steps):
+    start = time.perf_counter()
+    subprocess.run([zrender, "--seed", seed, "--steps", str(steps), "--digest"], check=True,
+                   stdout=subprocess.DEVNULL)
+    return time.perf_counter() - start
+
+ratios = []
+for round_ in range(1, rounds + 1):
+    window = subprocess.Popen([z, "--seed", seed, "--stats"], cwd=work, env=env,
+                              stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+    seconds = []
+    try:
+        for _ in range(7):
+            m = LINE.match(window.stderr.readline())
+            if not m:
+                break
+            seconds.append((int(m.group(1)), int(m.group(2))))
+    finally:
+        window.terminate()
+        window.wait()
+    if len(seconds) < 3:
+        print("round %d: not measured, z printed %d --stats lines" % (round_, len(seconds)))
+        continue
+    first = seconds[0][0]
+    last = sum(s for s, _ in seconds)
+    rate = (last - first) / (len(seconds) - 1)
+    headless = (last - first) / (headless_seconds(last) - headless_seconds(first))
+    ratios.append(rate / headless)
+    print("round %d: window %.0f steps/s (steps %d to %d, %d seconds, %.0f frames/s), "
+          "headless %.0f steps/s, ratio %.2f"
+          % (round_, rate, first, last, len(seconds) - 1,
+             statistics.median(f for _, f in seconds[1:]), headless, ratios[-1]))
+if ratios:
+    print("window/headless rate ratio: %.2f" % statistics.median(ratios))
+else:
+    print("window/headless rate ratio: not measured")
 PY
