@@ -150,5 +150,18 @@ TEST_F(RenderCli, ABadKeyIsQuotedShortAndEscaped) {
   EXPECT_EQ(run.err.find('\x1b'), std::string::npos);
 }
 
+TEST_F(RenderCli, ASecondRunSavingUnderTheSameNameKeepsTheFirstRunsFilesAsBackups) {
+  writeFile(at("save.keys"), "5 s\n6 S\n7 s\n");  // Z0.PRM, Z0.PIC, Z1.PRM
+  ASSERT_EQ(render("--seed 1 --steps 20 --keys save.keys").exitCode, 0);
+  const std::string firstPrm = readFile(at("A/Z0.PRM"));
+  const std::string firstPic = readFile(at("A/Z0.PIC"));
+  ASSERT_EQ(render("--seed 2 --steps 20 --keys save.keys").exitCode, 0);
+  EXPECT_EQ(namesIn(at("A")), (std::set<std::string>{"Z0.PRM", "Z0.PRM.~1~", "Z1.PRM", "Z1.PRM.~1~",
+                                                     "Z0.PIC", "Z0.PIC.~1~"}));
+  EXPECT_EQ(readFile(at("A/Z0.PRM.~1~")), firstPrm);
+  EXPECT_EQ(readFile(at("A/Z0.PIC.~1~")), firstPic);
+  EXPECT_NE(readFile(at("A/Z0.PRM")), firstPrm);
+}
+
 }  // namespace
 }  // namespace z::test
