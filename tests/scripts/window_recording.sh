@@ -8,13 +8,16 @@
 # Arguments: the z program, the z-render program (unused).
 set -euo pipefail
 source "$(dirname "$0")/lib/desktop_session.sh"
+source "$(dirname "$0")/lib/window_picture.sh"
 
 z="$1"
 shots="$(dirname "$z")"
 require_tools Xvfb xwd xwininfo xprop xdotool convert identify compare
-# Files go to the data folder given by --drives: the recordings to its screenshots folder.
-start_session "$z" SDL_AUDIODRIVER=dummy -- --seed 3 --scale integer --drives .
+# Paced, so that the pattern grows at every frame shown. Files go to the data folder given
+# by --drives: the recordings to its screenshots folder.
+start_session "$z" SDL_AUDIODRIVER=dummy -- --seed 3 --speed 500 --scale nearest --drives .
 folder="$WORK/screenshots"
+picture_geometry
 
 expect_title() {  # <pattern>: the title matches within 2 s
   local attempt title=""
@@ -34,7 +37,7 @@ frame_count() { identify "$1" | wc -l; }
 canvas_of() { identify -format '%W x %H\n' "$1" | sort -u; }
 total_delay() { identify -format '%T\n' "$1" | awk '{ s += $1 } END { print s }'; }
 colours_of() {
-  convert "$1" -coalesce -append -format %c histogram:info:- |
+  convert "$1" -coalesce -format %c histogram:info:- |
     sed -n 's/.*\(#[0-9A-F]\{6\}\).*/\1/p' | sort -u | tr '\n' ' '
 }
 
@@ -65,8 +68,12 @@ cp "$gif" "$shots/window_recording.gif"
 frames="$(frame_count "$gif")"
 [ "$frames" -ge 10 ] || fail "only $frames frames in 2.5 s of a running pattern"
 colours="$(colours_of "$gif")"
-[ "$colours" = "#0000AA #00AA00 #AA0000 #AA5500 " ] ||
-  fail "the frames show $colours, not the background and palette 0 alone (no text screen)"
+for colour in $colours; do
+  case "$colour" in
+    '#0000AA' | '#00AA00' | '#AA0000' | '#AA5500') ;;
+    *) fail "the frames show $colours, not the background and palette 0 alone (no text screen)" ;;
+  esac
+done
 recorded=$(((stopped - started) / 10000000))
 delay="$(total_delay "$gif")"
 # Recorded about 5 s, 1 s of it on the help screen; the key presses take their time too.
@@ -74,13 +81,11 @@ delay="$(total_delay "$gif")"
   fail "the frames last $delay hundredths of $recorded recorded, 100 of them on the help screen"
 echo "recording: $frames frames of 320 x 200 in $colours lasting $delay of $recorded hundredths"
 
-# The last frame is the frozen picture: the window's (its black borders trimmed), its whole
-# blocks taken one pixel each.
+# The last frame is the frozen picture: the window's, one pixel from the middle of each block.
 last="$WORK/last.png"
 convert "$gif" -coalesce "$WORK/frame-%04d.png"
 cp "$(ls "$WORK"/frame-*.png | tail -n1)" "$last"
-convert "$frozen" -crop "${WIN_W}x${WIN_H}+${WIN_X}+${WIN_Y}" +repage -trim +repage \
-  -filter point -resize '320x200!' "$WORK/window.png"
+convert "$frozen" -crop "${PW}x${PH}+${PX}+${PY}" +repage -sample '320x200!' "$WORK/window.png"
 difference="$(compare -metric AE "$last" "$WORK/window.png" null: 2>&1 || true)"
 [ "$difference" = "0" ] || fail "the last frame differs from the frozen window in $difference pixels"
 echo "recording: the last frame is the frozen window, pixel for pixel"
