@@ -8,6 +8,6 @@
 namespace z::sdl {
 
 // `recording`: a GIF is being recorded (Ctrl+F6).
-std::string windowTitle(std::optional<int> speed, std::string_view notice, bool recording);
+std::string windowTitle(std::optional<int> speed, std::string_view notice, bool recording = false);
 
 }  // namespace z::sdl
