@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "display/display_error_locations.h"
+#include "display/error_locations.h"
 #include "display/music.h"
 
 namespace z {

@@ -7,7 +7,7 @@
 #include "files/drive_storage.h"
 #include "files/file_commands.h"
 #include "files/file_error_codes.h"
-#include "files/file_error_locations.h"
+#include "files/error_locations.h"
 #include "files/files.h"
 #include "files/record_writer.h"
 #include "files_fixture.h"

@@ -6,7 +6,7 @@
 #include <variant>
 #include <vector>
 
-#include "screens/editor_error_locations.h"
+#include "screens/error_locations.h"
 #include "screens/tailor_fields.h"
 #include "screens_fixture.h"
 
