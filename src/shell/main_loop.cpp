@@ -153,7 +153,6 @@ void startNewPattern(Program& program) {
 }
 
 bool generationStep(Program& program) {
-  ParameterSet& p = program.params;
   const int g = program.ring.currentSlot;
   GenerationRecord& record = program.ring.slot(g);
   feedGeneration(program, record);
