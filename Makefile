@@ -1,6 +1,6 @@
 # Thin wrapper over the CMake presets. `make run` builds and starts z; `make test` builds
 # and runs every test. Both install missing Debian packages first.
-.PHONY: all deps build run test sanitize clang bench fuzz web format tidy install deb clean
+.PHONY: all deps build run test sanitize clang bench fuzz web bench-web format tidy install deb clean
 
 all: build
 
@@ -30,6 +30,7 @@ clang: deps
 
 bench: build
 	./build/default/bench/z-bench
+	bash bench/window_rate.sh build/default/apps/z build/default/apps/z-render
 
 fuzz: deps
 	bash scripts/run-fuzzers.sh
@@ -39,6 +40,10 @@ fuzz: deps
 web: deps
 	cmake --preset web
 	cmake --build --preset web
+
+# Generation steps a second in the browser beside z-render, measured in one go.
+bench-web: build web
+	node tests/web/bench.mjs build/web build/default/apps/z-render
 
 # make install PREFIX=/usr/local (the default), honouring DESTDIR for staged installs.
 PREFIX ?= /usr/local
@@ -52,6 +57,7 @@ deb: deps
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
 
+# Every source the native build compiles (the browser backend is emscripten's alone).
 tidy: build
 	bash scripts/run-tidy.sh build/default
 

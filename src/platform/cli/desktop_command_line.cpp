@@ -10,22 +10,20 @@ namespace {
 
 using Settings = DesktopCommandLine;
 
-std::optional<int> parseSpeed(std::string_view option, std::string_view text) {
-  if (text == "max") return std::nullopt;
-  if (text == "period") return kPeriodSpeed;
-  if (!text.empty() && text.front() >= '0' && text.front() <= '9') {
-    return static_cast<int>(parseInteger(option, text, kSlowestSpeed, kFastestSpeed,
-                                         "steps a second from 1 to 1000000, max or period"));
-  }
-  throw UsageError(std::string(option) + " needs steps a second from 1 to 1000000, max or " +
-                   "period, not " + quoted(text));
-}
-
 ScaleMode parseScale(std::string_view option, std::string_view text) {
   if (text == "sharp") return ScaleMode::Sharp;
   if (text == "integer") return ScaleMode::Integer;
   if (text == "nearest") return ScaleMode::Nearest;
   throw UsageError(std::string(option) + " needs sharp, integer or nearest, not " + quoted(text));
+}
+
+TerminalPicture parseTerminalPicture(std::string_view option, std::string_view text) {
+  if (text.empty() || text == "auto") return TerminalPicture::Auto;
+  if (text == "symbols") return TerminalPicture::Symbols;
+  if (text == "sixel") return TerminalPicture::Sixel;
+  if (text == "kitty") return TerminalPicture::Kitty;
+  throw UsageError(std::string(option) + " needs auto, symbols, sixel or kitty, not " +
+                   quoted(text));
 }
 
 WindowId parseWindowIdOption(std::string_view option, std::string_view text) {
@@ -34,7 +32,7 @@ WindowId parseWindowIdOption(std::string_view option, std::string_view text) {
                    quoted(text));
 }
 
-const std::array<Option<Settings>, 12> kOptions{{
+const std::array<Option<Settings>, 13> kOptions{{
     {"--fullscreen", "", "start in full screen (Alt+Enter switches)",
      [](Settings& s, std::string_view, std::string_view) { s.options.fullScreen = true; }},
     {"--speed", "N|max|period",
@@ -62,6 +60,13 @@ const std::array<Option<Settings>, 12> kOptions{{
      [](Settings& s, std::string_view, std::string_view) { s.options.mute = true; }},
     {"--stats", "", "every second, the steps and frames of that second on standard error",
      [](Settings& s, std::string_view, std::string_view) { s.options.stats = true; }},
+    {"--terminal", "[=auto|symbols|sixel|kitty]",
+     "play in this terminal, the graphics screen drawn in character\n"
+     "cells (symbols), sixel or kitty images; auto, the default, picks\n"
+     "what the terminal says it can show",
+     [](Settings& s, std::string_view o, std::string_view v) {
+       s.options.terminal = parseTerminalPicture(o, v);
+     }},
     {"--root", "", "a screen saver in the root window, or in $XSCREENSAVER_WINDOW",
      [](Settings& s, std::string_view, std::string_view) { s.options.root = true; }},
     {"--window-id", "ID", "a screen saver in the X window ID (decimal or 0x hex)",
@@ -77,6 +82,17 @@ const std::array<Option<Settings>, 12> kOptions{{
 }};
 
 }  // namespace
+
+std::optional<int> parseSpeed(std::string_view option, std::string_view text) {
+  if (text == "max") return std::nullopt;
+  if (text == "period") return kPeriodSpeed;
+  if (!text.empty() && text.front() >= '0' && text.front() <= '9') {
+    return static_cast<int>(parseInteger(option, text, kSlowestSpeed, kFastestSpeed,
+                                         "steps a second from 1 to 1000000, max or period"));
+  }
+  throw UsageError(std::string(option) + " needs steps a second from 1 to 1000000, max or " +
+                   "period, not " + quoted(text));
+}
 
 std::string desktopUsage() {
   return "Usage: z [OPTION]...\n"
