@@ -2,8 +2,8 @@
 
 #include "display/screen.h"
 #include "files/drive_storage.h"
+#include "files/error_locations.h"
 #include "files/file_commands.h"
-#include "files/file_error_locations.h"
 #include "files/parameter_lines.h"
 #include "files/record_writer.h"
 #include "model/program.h"

@@ -1,6 +1,6 @@
 #include "files/drive_storage.h"
+#include "files/error_locations.h"
 #include "files/file_commands.h"
-#include "files/file_error_locations.h"
 #include "files/picture_file.h"
 #include "model/program.h"
 
