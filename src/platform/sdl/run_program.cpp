@@ -57,7 +57,9 @@ int runProgram(const cli::DesktopOptions& options, const ProgramBody& body) {
   int status = 1;
   useUtf8CharacterType();
   try {
-    if (std::unique_ptr<SdlWindowHost> host = SdlWindowHost::open(options)) {
+    if (options.terminal) {
+      status = runOnTerminal(options, body);
+    } else if (std::unique_ptr<SdlWindowHost> host = SdlWindowHost::open(options)) {
       status = runInWindow(*host, body);
     } else {
       status = runOnTerminal(options, body);
