@@ -76,7 +76,7 @@ int main(int argc, char** argv) {
       break;
   }
   if (options.root || options.windowId) return runScreenSaver(options, dataFolder);
-  return z::sdl::runProgram(options, [&](z::Host& host) {
+  return z::sdl::runProgram(options, dataFolder, [&](z::Host& host) {
     z::Program program(host, dataFolder);
     z::runUntilEnd(program, {.seed = options.seed, .autoRun = options.autoRun});
     return 0;

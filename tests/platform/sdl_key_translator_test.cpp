@@ -100,6 +100,7 @@ TEST(SdlKeyTranslatorTest, WindowHotkeysAreCommandsAndGiveNoKey) {
       {SDLK_KP_ENTER, KMOD_LALT, WindowCommand::ToggleFullScreen},
       {SDLK_F11, KMOD_LCTRL, WindowCommand::Slower},
       {SDLK_F12, KMOD_RCTRL, WindowCommand::Faster},
+      {SDLK_F6, KMOD_LCTRL, WindowCommand::ToggleRecording},
   };
   for (const auto& c : cases) {
     KeyTranslator translator;

@@ -53,13 +53,14 @@ void useUtf8CharacterType() {
 
 }  // namespace
 
-int runProgram(const cli::DesktopOptions& options, const ProgramBody& body) {
+int runProgram(const cli::DesktopOptions& options, const std::filesystem::path& dataFolder,
+               const ProgramBody& body) {
   int status = 1;
   useUtf8CharacterType();
   try {
     if (options.terminal) {
       status = runOnTerminal(options, body);
-    } else if (std::unique_ptr<SdlWindowHost> host = SdlWindowHost::open(options)) {
+    } else if (std::unique_ptr<SdlWindowHost> host = SdlWindowHost::open(options, dataFolder)) {
       status = runInWindow(*host, body);
     } else {
       status = runOnTerminal(options, body);

@@ -3,6 +3,7 @@
 // own thread, the window's loop on this one), otherwise on the terminal; or on the terminal
 // at once with --terminal. Returns the exit status: the program's, or 1 after reporting an
 // unexpected failure.
+#include <filesystem>
 #include <functional>
 
 #include "display/host.h"
@@ -12,6 +13,8 @@ namespace z::sdl {
 
 using ProgramBody = std::function<int(Host& host)>;
 
-int runProgram(const cli::DesktopOptions& options, const ProgramBody& body);
+// `dataFolder`: where the program's files and the screenshots go.
+int runProgram(const cli::DesktopOptions& options, const std::filesystem::path& dataFolder,
+               const ProgramBody& body);
 
 }  // namespace z::sdl

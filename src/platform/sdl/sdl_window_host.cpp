@@ -4,6 +4,7 @@
 #include <chrono>
 #include <iostream>
 
+#include "platform/cli/data_folder.h"
 #include "platform/sdl/frame_painter.h"
 #include "platform/sdl/window_title.h"
 
@@ -16,6 +17,12 @@ using Clock = std::chrono::steady_clock;
 constexpr std::chrono::milliseconds kKeyWait{15};
 // The adapter blinks the cursor every eight display fields: 8/60 s on, 8/60 s off.
 constexpr std::chrono::milliseconds kCursorBlinkPhase{133};
+// How long the title tells where a recording went.
+constexpr std::chrono::seconds kNoticeTime{2};
+
+double seconds(Clock::time_point time) {
+  return std::chrono::duration<double>(time.time_since_epoch()).count();
+}
 
 bool cursorPhaseLit(Clock::time_point now) {
   const auto phase = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch());
@@ -24,16 +31,21 @@ bool cursorPhaseLit(Clock::time_point now) {
 
 }  // namespace
 
-std::unique_ptr<SdlWindowHost> SdlWindowHost::open(const cli::DesktopOptions& options) {
+std::unique_ptr<SdlWindowHost> SdlWindowHost::open(const cli::DesktopOptions& options,
+                                                   const std::filesystem::path& dataFolder) {
   std::unique_ptr<SdlWindow> window = SdlWindow::open(options.fullScreen);
   if (!window) return nullptr;
-  return std::unique_ptr<SdlWindowHost>(new SdlWindowHost(std::move(window), options));
+  return std::unique_ptr<SdlWindowHost>(
+      new SdlWindowHost(std::move(window), options, dataFolder / cli::kScreenshotFolder));
 }
 
-SdlWindowHost::SdlWindowHost(std::unique_ptr<SdlWindow> window, const cli::DesktopOptions& options)
+SdlWindowHost::SdlWindowHost(std::unique_ptr<SdlWindow> window, const cli::DesktopOptions& options,
+                             std::filesystem::path screenshotFolder)
     : DesktopHost(options),
       window_(std::move(window)),
-      frame_(static_cast<std::size_t>(kFrameWidth * kFrameHeight), framePixel(0)) {
+      frame_(static_cast<std::size_t>(kFrameWidth * kFrameHeight), framePixel(0)),
+      screenshotFolder_(std::move(screenshotFolder)),
+      recorder_([this] { return newRecordingPath(screenshotFolder_); }) {
   if (options.stats) rateReport_.emplace(std::cerr, Clock::now(), 0);
   showTitle();
 }
@@ -58,6 +70,10 @@ void SdlWindowHost::runEventLoop(const std::atomic<bool>& programFinished) {
     frames_.request();
     showFrame();
     if (rateReport_) rateReport_->update(Clock::now(), stepsCompleted());
+    if (!notice_.empty() && Clock::now() >= noticeUntil_) {
+      notice_.clear();
+      showTitle();
+    }
 
     // Wait for the next refresh, handling events as they come.
     nextFrame = std::max(nextFrame + period, Clock::now());
@@ -66,10 +82,15 @@ void SdlWindowHost::runEventLoop(const std::atomic<bool>& programFinished) {
       if (SDL_WaitEventTimeout(&event, static_cast<int>(wait.count())) != 0) handle(event);
     }
   }
+  // z is ending: a recording still running is completed.
+  tell(recorder_.stop(seconds(Clock::now())));
 }
 
 void SdlWindowHost::showFrame() {
   const bool newScreen = frames_.takeLatest(shown_, shownSerial_);
+  if (newScreen && recorder_.recording()) {
+    tell(recorder_.frameShown(seconds(Clock::now()), shown_));
+  }
   const bool cursorLit = cursorPhaseLit(Clock::now());
   const bool cursorShown = shown_.mode == kTextMode && shown_.cursorVisible;
   if (!newScreen && !windowNeedsDrawing_ && (!cursorShown || cursorLit == shownCursorLit_)) {
@@ -117,12 +138,23 @@ void SdlWindowHost::perform(WindowCommand command, bool repeated) {
     case WindowCommand::Faster:
       pacer().setRate(fasterSpeed(pacer().rate()));
       break;
+    case WindowCommand::ToggleRecording:
+      if (!repeated) tell(recorder_.toggle(seconds(Clock::now()), shown_));
+      break;
   }
   showTitle();
 }
 
+void SdlWindowHost::tell(const std::optional<WindowRecorder::Outcome>& outcome) {
+  if (!outcome) return;
+  (outcome->saved ? std::cout : std::cerr) << "z: " << outcome->message << std::endl;
+  notice_ = outcome->message;
+  noticeUntil_ = Clock::now() + kNoticeTime;
+  showTitle();
+}
+
 void SdlWindowHost::showTitle() {
-  std::string title = windowTitle(pacer().rate(), {});
+  std::string title = windowTitle(pacer().rate(), notice_, recorder_.recording());
   if (title == shownTitle_) return;
   window_->setTitle(title);
   shownTitle_ = std::move(title);
