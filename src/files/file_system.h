@@ -29,6 +29,9 @@ class OutputFile {
   virtual ~OutputFile() = default;
   virtual std::error_code write(std::span<const std::uint8_t> bytes) = 0;
   virtual std::error_code commit() = 0;
+  // Asks commit to keep the file it replaces (if any) as a numbered backup beside it,
+  // NAME.~N~; a storage without backups (a stand-in held in memory) ignores it.
+  virtual void keepPreviousAsBackup() {}
 };
 
 class FileSystem {

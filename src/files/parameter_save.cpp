@@ -34,7 +34,7 @@ void saveParameters(Program& program, FileSystem& fileSystem) {
   ParameterSet& params = program.params;
   const auto name = takeNumberedFileName(program.errorTrap, params.prmDisk, params.prmFile, "PRM",
                                          kSaveParametersName);
-  DriveStorage storage(fileSystem, program.driveRoot, program.errorTrap);
+  DriveStorage storage(fileSystem, program.driveRoot, program.errorTrap, &program.savedFiles);
   RecordWriter writer(storage, FileAccess::ParameterWriting);
   if (name) writer.open(*name, kSaveParametersOpen);
   FileHeader header;

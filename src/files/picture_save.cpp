@@ -25,7 +25,7 @@ void savePicture(Program& program, FileSystem& fileSystem) {
   const auto name = takeNumberedFileName(program.errorTrap, params.picDisk, params.picFile, "PIC",
                                          kSavePictureName);
   if (!name) return;  // no drive letter: nothing to write to
-  DriveStorage storage(fileSystem, program.driveRoot, program.errorTrap);
+  DriveStorage storage(fileSystem, program.driveRoot, program.errorTrap, &program.savedFiles);
   saveVideoImage(program, storage, *name);
 }
 
