@@ -54,7 +54,7 @@ int main(int argc, char** argv) {
     case z::cli::DesktopCommandLine::Action::Run:
       break;
   }
-  return z::sdl::runProgram(options, [&](z::Host& host) {
+  return z::sdl::runProgram(options, dataFolder, [&](z::Host& host) {
     z::Program program(host, dataFolder);
     z::runUntilEnd(program, {.seed = options.seed, .autoRun = options.autoRun});
     return 0;

@@ -31,6 +31,15 @@ std::error_code writeFileSafely(const std::filesystem::path& target,
   return file->commit();
 }
 
+std::error_code writeNewFileSafely(const std::filesystem::path& target,
+                                   std::span<const std::uint8_t> bytes, FileSystem& fileSystem) {
+  std::error_code error;
+  const auto file = fileSystem.createReplacing(target, error);
+  if (!file) return error;
+  if ((error = file->write(bytes))) return error;
+  return file->commitAsNew();
+}
+
 std::error_code writeFileSafely(const std::filesystem::path& target, std::string_view text,
                                 FileSystem& fileSystem) {
   return writeFileSafely(target, bytesOf(text), fileSystem);

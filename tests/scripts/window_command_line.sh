@@ -23,7 +23,7 @@ end_z() {
 }
 
 # Full screen from the start, the title screen letterboxed in it; no sound device, one line.
-start_session "$z" "${no_sound[@]}" -- --fullscreen
+start_session "$z" "${no_sound[@]}" -- --fullscreen --scale nearest
 screen_size="$(xwininfo -root | sed -n 's/^ *-geometry \([0-9]*x[0-9]*\).*/\1/p')"
 for attempt in $(seq 50); do
   read_window_geometry

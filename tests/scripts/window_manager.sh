@@ -13,7 +13,8 @@ z="$1"
 shot="$(dirname "$z")/window_full_screen.png"
 require_tools Xvfb xwd xwininfo xprop xdotool convert openbox
 WINDOW_MANAGER=openbox
-start_session "$z" SDL_AUDIODRIVER=dummy
+# Exact colours are measured, so the pixels are enlarged without blending.
+start_session "$z" SDL_AUDIODRIVER=dummy -- --scale nearest
 windowed="${WIN_W}x${WIN_H}"
 picture_geometry
 wait_for_title "$shot"

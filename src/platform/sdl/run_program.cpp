@@ -53,11 +53,12 @@ void useUtf8CharacterType() {
 
 }  // namespace
 
-int runProgram(const cli::DesktopOptions& options, const ProgramBody& body) {
+int runProgram(const cli::DesktopOptions& options, const std::filesystem::path& dataFolder,
+               const ProgramBody& body) {
   int status = 1;
   useUtf8CharacterType();
   try {
-    if (std::unique_ptr<SdlWindowHost> host = SdlWindowHost::open(options)) {
+    if (std::unique_ptr<SdlWindowHost> host = SdlWindowHost::open(options, dataFolder)) {
       status = runInWindow(*host, body);
     } else {
       status = runOnTerminal(options, body);

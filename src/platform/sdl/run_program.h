@@ -2,6 +2,7 @@
 // Runs the program on the desktop: in a window when one can be opened (the program on its
 // own thread, the window's loop on this one), otherwise on the terminal. Returns the exit
 // status: the program's, or 1 after reporting an unexpected failure.
+#include <filesystem>
 #include <functional>
 
 #include "display/host.h"
@@ -11,6 +12,8 @@ namespace z::sdl {
 
 using ProgramBody = std::function<int(Host& host)>;
 
-int runProgram(const cli::DesktopOptions& options, const ProgramBody& body);
+// `dataFolder`: where the program's files and the screenshots go.
+int runProgram(const cli::DesktopOptions& options, const std::filesystem::path& dataFolder,
+               const ProgramBody& body);
 
 }  // namespace z::sdl

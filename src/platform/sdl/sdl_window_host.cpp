@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <iostream>
 
+#include "platform/cli/data_folder.h"
 #include "platform/sdl/frame_painter.h"
+#include "platform/sdl/screenshot.h"
 #include "platform/sdl/window_title.h"
 
 namespace z::sdl {
@@ -16,6 +19,8 @@ using Clock = std::chrono::steady_clock;
 constexpr std::chrono::milliseconds kKeyWait{15};
 // The adapter blinks the cursor every eight display fields: 8/60 s on, 8/60 s off.
 constexpr std::chrono::milliseconds kCursorBlinkPhase{133};
+// How long the title tells where a screenshot went.
+constexpr std::chrono::seconds kNoticeTime{2};
 
 bool cursorPhaseLit(Clock::time_point now) {
   const auto phase = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch());
@@ -24,16 +29,20 @@ bool cursorPhaseLit(Clock::time_point now) {
 
 }  // namespace
 
-std::unique_ptr<SdlWindowHost> SdlWindowHost::open(const cli::DesktopOptions& options) {
-  std::unique_ptr<SdlWindow> window = SdlWindow::open(options.fullScreen);
+std::unique_ptr<SdlWindowHost> SdlWindowHost::open(const cli::DesktopOptions& options,
+                                                   const std::filesystem::path& dataFolder) {
+  std::unique_ptr<SdlWindow> window = SdlWindow::open(options.fullScreen, options.scale);
   if (!window) return nullptr;
-  return std::unique_ptr<SdlWindowHost>(new SdlWindowHost(std::move(window), options));
+  return std::unique_ptr<SdlWindowHost>(
+      new SdlWindowHost(std::move(window), options, dataFolder / cli::kScreenshotFolder));
 }
 
-SdlWindowHost::SdlWindowHost(std::unique_ptr<SdlWindow> window, const cli::DesktopOptions& options)
+SdlWindowHost::SdlWindowHost(std::unique_ptr<SdlWindow> window, const cli::DesktopOptions& options,
+                             std::filesystem::path screenshotFolder)
     : DesktopHost(options),
       window_(std::move(window)),
-      frame_(static_cast<std::size_t>(kFrameWidth * kFrameHeight), framePixel(0)) {
+      frame_(static_cast<std::size_t>(kFrameWidth * kFrameHeight), framePixel(0)),
+      screenshotFolder_(std::move(screenshotFolder)) {
   if (options.stats) rateReport_.emplace(std::cerr, Clock::now(), 0);
   showTitle();
 }
@@ -58,6 +67,10 @@ void SdlWindowHost::runEventLoop(const std::atomic<bool>& programFinished) {
     frames_.request();
     showFrame();
     if (rateReport_) rateReport_->update(Clock::now(), stepsCompleted());
+    if (!notice_.empty() && Clock::now() >= noticeUntil_) {
+      notice_.clear();
+      showTitle();
+    }
 
     // Wait for the next refresh, handling events as they come.
     nextFrame = std::max(nextFrame + period, Clock::now());
@@ -76,7 +89,7 @@ void SdlWindowHost::showFrame() {
     return;
   }
   paintFrame(shown_, cursorLit, frame_);
-  window_->show(frame_);
+  window_->show(frame_, shown_.mode == kGraphicsMode);
   if (rateReport_) rateReport_->frameShown();
   shownCursorLit_ = cursorLit;
   windowNeedsDrawing_ = false;
@@ -117,12 +130,31 @@ void SdlWindowHost::perform(WindowCommand command, bool repeated) {
     case WindowCommand::Faster:
       pacer().setRate(fasterSpeed(pacer().rate()));
       break;
+    case WindowCommand::Screenshot:
+      if (!repeated) saveScreenshot();
+      break;
   }
   showTitle();
 }
 
+void SdlWindowHost::saveScreenshot() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  const SavedScreenshot saved =
+      sdl::saveScreenshot(screenImage(shown_, shownCursorLit_), screenshotFolder_, local);
+  if (saved.file) {
+    notice_ = saved.file->string();
+    std::cout << notice_ << std::endl;
+  } else {
+    notice_ = saved.failure;
+    std::cerr << "z: " << notice_ << std::endl;
+  }
+  noticeUntil_ = Clock::now() + kNoticeTime;
+}
+
 void SdlWindowHost::showTitle() {
-  std::string title = windowTitle(pacer().rate(), {});
+  std::string title = windowTitle(pacer().rate(), notice_);
   if (title == shownTitle_) return;
   window_->setTitle(title);
   shownTitle_ = std::move(title);

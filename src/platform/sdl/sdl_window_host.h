@@ -5,6 +5,7 @@
 // at the display's refresh rate.
 #include <atomic>
 #include <chrono>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -23,7 +24,9 @@ namespace z::sdl {
 class SdlWindowHost final : public DesktopHost {
  public:
   // Empty when no window can be opened.
-  static std::unique_ptr<SdlWindowHost> open(const cli::DesktopOptions& options);
+  // Screenshots go to the screenshots folder of `dataFolder`.
+  static std::unique_ptr<SdlWindowHost> open(const cli::DesktopOptions& options,
+                                             const std::filesystem::path& dataFolder);
 
   // Program thread.
   std::string pollKey() override;
@@ -38,10 +41,12 @@ class SdlWindowHost final : public DesktopHost {
   bool waitForKeyUntil(StepPacer::Clock::time_point deadline) override;
 
  private:
-  SdlWindowHost(std::unique_ptr<SdlWindow> window, const cli::DesktopOptions& options);
+  SdlWindowHost(std::unique_ptr<SdlWindow> window, const cli::DesktopOptions& options,
+                std::filesystem::path screenshotFolder);
   void handle(const SDL_Event& event);
   void perform(WindowCommand command, bool repeated);
   void showFrame();
+  void saveScreenshot();
   void showTitle();
 
   std::unique_ptr<SdlWindow> window_;
@@ -56,6 +61,10 @@ class SdlWindowHost final : public DesktopHost {
   bool windowNeedsDrawing_ = true;
   std::vector<std::uint32_t> frame_;
   std::optional<RateReport> rateReport_;
+  std::filesystem::path screenshotFolder_;
+  // A notice shown in the title until a moment passes (where a screenshot went).
+  std::string notice_;
+  std::chrono::steady_clock::time_point noticeUntil_{};
   std::string shownTitle_;
 };
 
