@@ -7,6 +7,7 @@
 
 #include "files/file_commands.h"
 #include "model/program.h"
+#include "shell/commands.h"
 #include "support/memory_input_file.h"
 #include "support/test_host.h"
 
@@ -41,6 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   program.display.screen.setScreenMode(z::kGraphicsMode);
   OneFileDrive drive(data, size);
   z::files::restoreParameters(program, drive);
+  // What "r" does after reading: the patterns start again from the restored values.
+  z::settleRestoredParameters(program);
   const bool ringEmptied = program.ring.slot(1).mode == -1 && program.ring.slot(40).mode == -1;
   if (program.params.restoreFile != 1 || !ringEmptied) std::abort();
   return 0;

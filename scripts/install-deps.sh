@@ -12,7 +12,7 @@ packages=(
   python3
   xvfb x11-apps x11-utils xdotool imagemagick openbox weston sox time
   libx11-dev
-  mandoc desktop-file-utils appstream debhelper lintian
+  mandoc desktop-file-utils appstream debhelper lintian xscreensaver
   emscripten node-acorn nodejs chromium
 )
 

@@ -1,84 +1,63 @@
 #include "z-render/state_json.h"
 
-#include <type_traits>
-
+#include "model/parameter_table.h"
 #include "model/program.h"
 #include "platform/headless/json_object.h"
 
 namespace z::headless {
 namespace {
 
-template <typename T>
-std::string pairJson(const Pair<T>& pair) {
-  JsonObject object;
-  if constexpr (std::is_floating_point_v<T>) {
-    object.real("x", pair.x).real("y", pair.y);
+void addNumber(JsonObject& object, std::string_view key, FieldRef number) {
+  if (const auto* integer = std::get_if<i16*>(&number)) {
+    object.integer(key, **integer);
   } else {
-    object.integer("x", pair.x).integer("y", pair.y);
+    object.real(key, *std::get<float*>(number));
   }
-  return object.compact();
 }
 
-JsonObject dotParamsJson(const DotParams& d) {
+// One field of the parameter table; a pair as an object of its x and y.
+template <typename Fields>
+void addField(JsonObject& object, const Field& field, Fields& fields, int d) {
+  if (field.isPair()) {
+    JsonObject pair;
+    addNumber(pair, "x", fieldRef(field, fields, d, Component::X));
+    addNumber(pair, "y", fieldRef(field, fields, d, Component::Y));
+    object.raw(field.name, pair.compact());
+  } else {
+    addNumber(object, field.name, fieldRef(field, fields, d));
+  }
+}
+
+// The fields of the whole set that `wanted` picks, in table order.
+template <typename Fields, typename Wanted>
+void addSettings(JsonObject& object, Fields& fields, Wanted wanted) {
+  for (const Field& field : parameterTable()) {
+    if (!field.isDotField() && wanted(field)) addField(object, field, fields, 1);
+  }
+}
+
+template <typename Fields>
+JsonObject dotParamsJson(Fields& fields, int d) {
   JsonObject object;
-  object.integer("dotType", d.dotType)
-      .integer("laterality", d.laterality)
-      .integer("turnStrategy", d.turnStrategy)
-      .real("rho", d.rho)
-      .integer("walkLength", d.walkLength)
-      .integer("headingX", d.headingX)
-      .integer("headingY", d.headingY)
-      .real("wheelRatio", d.wheelRatio)
-      .real("centerOffset", d.centerOffset)
-      .raw("gliderK", pairJson(d.gliderK))
-      .raw("gliderB", pairJson(d.gliderB))
-      .raw("gliderM1", pairJson(d.gliderM1))
-      .raw("gliderM2", pairJson(d.gliderM2))
-      .raw("gliderM3", pairJson(d.gliderM3))
-      .raw("gliderM4", pairJson(d.gliderM4))
-      .raw("gliderA1", pairJson(d.gliderA1))
-      .raw("gliderA2", pairJson(d.gliderA2));
+  for (const Field& field : parameterTable()) {
+    if (field.isDotField()) addField(object, field, fields, d);
+  }
   return object;
 }
 
-void addPatternFields(JsonObject& object, const PatternFields& f) {
-  object.integer("generationsOnScreen", f.generationsOnScreen)
-      .integer("drawingMode", f.drawingMode)
-      .integer("transferType", f.transferType)
-      .integer("colorStrategy", f.colorStrategy)
-      .integer("baseColor", f.baseColor)
-      .integer("symmetries", f.symmetries)
-      .integer("symmetryCoupling", f.symmetryCoupling)
-      .real("dT", f.dT);
+void addRunState(JsonObject& object, const RunState& run) {
+  object.integer("autoRun", run.autoRun)
+      .integer("keepGenerations", run.keepGenerations)
+      .integer("singleColorMode", run.singleColorMode)
+      .integer("frozen", run.frozen)
+      .integer("backgroundColor", run.backgroundColor)
+      .integer("palette", run.palette)
+      .integer("thirdPaletteActive", run.thirdPaletteActive)
+      .integer("seed", run.seed);
 }
 
-void addOtherSettings(JsonObject& object, const ParameterSet& p) {
-  object.integer("eightfoldPathBug", p.eightfoldPathBug)
-      .integer("startupBug", p.startupBug)
-      .integer("erasingBug", p.erasingBug)
-      .integer("boredomThreshold", p.boredomThreshold)
-      .real("boredomRho", p.boredomRho)
-      .real("backgroundFluidity", p.backgroundFluidity)
-      .real("paletteFluidity", p.paletteFluidity)
-      .integer("patternAge", p.patternAge)
-      .integer("numberOfPalettes", p.numberOfPalettes)
-      .integer("restoreDisk", p.restoreDisk)
-      .integer("restoreFile", p.restoreFile)
-      .integer("picDisk", p.picDisk)
-      .integer("picFile", p.picFile)
-      .integer("prmDisk", p.prmDisk)
-      .integer("prmFile", p.prmFile)
-      .integer("lastErrorCode", p.lastErrorCode)
-      .integer("lastErrorLocation", p.lastErrorLocation)
-      .integer("autoRun", p.autoRun)
-      .integer("keepGenerations", p.keepGenerations)
-      .integer("singleColorMode", p.singleColorMode)
-      .integer("frozen", p.frozen)
-      .integer("backgroundColor", p.backgroundColor)
-      .integer("palette", p.palette)
-      .integer("thirdPaletteActive", p.thirdPaletteActive)
-      .integer("seed", p.seed)
-      .integer("areaMinX", p.areaMinX)
+void addDrawingArea(JsonObject& object, const ParameterSet& p) {
+  object.integer("areaMinX", p.areaMinX)
       .integer("areaMinY", p.areaMinY)
       .integer("areaMaxX", p.areaMaxX)
       .integer("areaMaxY", p.areaMaxY)
@@ -87,11 +66,11 @@ void addOtherSettings(JsonObject& object, const ParameterSet& p) {
 }
 
 // Each dot's parameters followed by its running position.
-std::string dotsJson(const Program& program) {
+std::string dotsJson(const Program& program, ParameterSet& params) {
   std::vector<std::string> dots;
-  for (std::size_t i = 0; i < program.dots.size(); ++i) {
-    const Dot& dot = program.dots[i];
-    JsonObject object = dotParamsJson(program.params.dots[i]);
+  for (int d = 1; d <= 2; ++d) {
+    const Dot& dot = program.dots[static_cast<std::size_t>(d - 1)];
+    JsonObject object = dotParamsJson(params, d);
     object.integer("curX", dot.curX)
         .integer("curY", dot.curY)
         .integer("prevX", dot.prevX)
@@ -101,12 +80,11 @@ std::string dotsJson(const Program& program) {
   return jsonArray(dots);
 }
 
-std::string lastPatternJson(const PatternFields& last) {
+std::string lastPatternJson(PatternFields& last) {
   JsonObject object;
-  addPatternFields(object, last);
-  std::vector<std::string> dots;
-  for (const DotParams& d : last.dots) dots.push_back(dotParamsJson(d).compact());
-  object.raw("dots", jsonArray(dots));
+  addSettings(object, last, [](const Field& field) { return field.isPatternField(); });
+  object.raw("dots",
+             jsonArray({dotParamsJson(last, 1).compact(), dotParamsJson(last, 2).compact()}));
   return object.compact();
 }
 
@@ -128,12 +106,14 @@ std::string generationRingJson(const GenerationRing& ring) {
 }  // namespace
 
 std::string stateJson(const Program& program) {
-  const ParameterSet& p = program.params;
+  // A copy to read through the table, which reaches the fields for writing too.
+  ParameterSet params = program.params;
   JsonObject state;
-  addPatternFields(state, p);
-  addOtherSettings(state, p);
-  state.raw("dots", dotsJson(program))
-      .raw("lastPattern", lastPatternJson(p.lastPattern))
+  addSettings(state, params, [](const Field&) { return true; });
+  addRunState(state, program.run);
+  addDrawingArea(state, params);
+  state.raw("dots", dotsJson(program, params))
+      .raw("lastPattern", lastPatternJson(params.lastPattern))
       .real("patternTime", program.patternTime)
       .integer("currentSlot", program.ring.currentSlot)
       .raw("generationRing", generationRingJson(program.ring))

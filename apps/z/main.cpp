@@ -1,5 +1,7 @@
 // Z: reads the command line, then starts the program in a window (or on the terminal when
-// there is no display) with its files in the data folder, and runs it until it ends.
+// there is no display) with its files in the data folder, and runs it until it ends. With
+// --root or --window-id it is a screen saver drawing into a window it is given.
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <string_view>
@@ -11,6 +13,7 @@
 #include "platform/cli/desktop_command_line.h"
 #include "platform/sdl/run_program.h"
 #include "platform/sdl/window_hotkeys.h"
+#include "platform/x11/run_screen_saver.h"
 #include "shell/run.h"
 
 namespace {
@@ -28,6 +31,24 @@ std::string help(const std::filesystem::path& dataFolder) {
          "--drives DIR, else $Z_DRIVES, else $XDG_DATA_HOME/z, else ~/.local/share/z.\n"
          "Here that is " +
          dataFolder.string() + "\n";
+}
+
+int runScreenSaver(const z::cli::DesktopOptions& options, const std::filesystem::path& dataFolder) {
+  z::x11::DrawTarget target;
+  try {
+    target = z::x11::chooseDrawTarget(options.windowId, std::getenv("XSCREENSAVER_WINDOW"));
+  } catch (const std::invalid_argument& e) {
+    std::cerr << "z: " << e.what() << '\n';
+    return kExitUsage;
+  }
+  return z::x11::runScreenSaver(target, options, [&](z::Host& host) {
+    z::Program program(host, dataFolder);
+    // Unattended: no title screen to wait on, so the clock alone seeds the patterns unless
+    // --seed fixes them.
+    const z::i16 seed = options.seed.value_or(static_cast<z::i16>(host.clockTicks()));
+    z::runUntilEnd(program, {.seed = seed, .autoRun = true});
+    return 0;
+  });
 }
 
 }  // namespace
@@ -54,6 +75,7 @@ int main(int argc, char** argv) {
     case z::cli::DesktopCommandLine::Action::Run:
       break;
   }
+  if (options.root || options.windowId) return runScreenSaver(options, dataFolder);
   return z::sdl::runProgram(options, dataFolder, [&](z::Host& host) {
     z::Program program(host, dataFolder);
     z::runUntilEnd(program, {.seed = options.seed, .autoRun = options.autoRun});

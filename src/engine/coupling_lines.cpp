@@ -50,7 +50,7 @@ bool applies(When when, i16 symmetries) {
 void drawCouplingLines(Program& program, int g, i16 c) {
   const ParameterSet& params = program.params;
   if (params.symmetries == 1) return;
-  const ColorTriple triple = colorTriple(params, c);
+  const ColorTriple triple = colorTriple(params, program.run, c);
   const std::array<i16, 3> shades{triple.c1, triple.c2, triple.c3};
   const i16 sumX = wrappingAdd(params.areaMinX, params.areaMaxX);
   const i16 sumY = wrappingAdd(params.areaMinY, params.areaMaxY);

@@ -67,8 +67,8 @@ void drawSymmetricCopies(Program& program, int g, i16 base) {
   if (heldBack(params, s)) return;
 
   const i16 mode = record.mode;
-  const ColorTriple baseColors = colorTriple(params, base);
-  const ColorTriple nextColors = colorTriple(params, nextColor(base));
+  const ColorTriple baseColors = colorTriple(params, program.run, base);
+  const ColorTriple nextColors = colorTriple(params, program.run, nextColor(base));
   const i16 sumX = wrappingAdd(params.areaMinX, params.areaMaxX);
   const i16 sumY = wrappingAdd(params.areaMinY, params.areaMaxY);
   plotCopy(program, mode, baseColors, s);

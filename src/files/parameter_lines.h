@@ -1,8 +1,8 @@
 #pragma once
 // The 30 lines of the parameter file and the fields each one holds, in file order.
-#include <variant>
 #include <vector>
 
+#include "model/field_ref.h"
 #include "model/parameter_set.h"
 
 namespace z::files {
@@ -16,9 +16,7 @@ struct FileHeader {
   i16 b = prmHeaderB;
 };
 
-using FieldSlot = std::variant<i16*, float*>;
-
-// The fields of `line` (1..30).
-std::vector<FieldSlot> lineFields(ParameterSet& params, FileHeader& header, int line);
+// The fields of `line` (1..30): the header's two numbers, then the parameters.
+std::vector<FieldRef> lineFields(ParameterSet& params, FileHeader& header, int line);
 
 }  // namespace z::files

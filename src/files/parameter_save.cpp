@@ -19,9 +19,9 @@ std::string valueText(T value) {
   return text;
 }
 
-std::string lineText(const std::vector<FieldSlot>& fields) {
+std::string lineText(const std::vector<FieldRef>& fields) {
   std::string text;
-  for (const FieldSlot& field : fields) {
+  for (const FieldRef& field : fields) {
     if (!text.empty()) text += ',';
     text += std::visit([](auto* value) { return valueText(*value); }, field);
   }

@@ -2,18 +2,19 @@
 
 #include "display/sound.h"
 #include "model/parameter_set.h"
+#include "model/run_state.h"
 
 namespace z {
 
 void ErrorTrap::raise(std::int16_t code, std::int16_t location) {
   params_.lastErrorCode = code;
   params_.lastErrorLocation = location;
-  if (params_.errorCueSounded == 0 && sound_ != nullptr) {
+  if (run_.errorCueSounded == 0 && sound_ != nullptr) {
     // Set first: the cue itself is a fixed, valid tune and raises nothing.
-    params_.errorCueSounded = 1;
+    run_.errorCueSounded = 1;
     sound_->playTune(kErrorTune);
   }
-  params_.errorCueSounded = 1;
+  run_.errorCueSounded = 1;
 }
 
 }  // namespace z

@@ -6,18 +6,20 @@
 namespace z {
 
 struct ParameterSet;
+struct RunState;
 class Sound;
 
 inline constexpr char kErrorTune[] = "mfo3f8f8c8";
 
 class ErrorTrap final : public ErrorSink {
  public:
-  explicit ErrorTrap(ParameterSet& params) : params_(params) {}
+  ErrorTrap(ParameterSet& params, RunState& run) : params_(params), run_(run) {}
   void attachSound(Sound& sound) { sound_ = &sound; }
   void raise(std::int16_t code, std::int16_t location) override;
 
  private:
   ParameterSet& params_;
+  RunState& run_;
   Sound* sound_ = nullptr;
 };
 

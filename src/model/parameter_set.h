@@ -1,6 +1,6 @@
 #pragma once
 // Every setting that shapes a pattern or its presentation, with the two dots' parameters,
-// the mode flags, the drawing area and the previous pattern.
+// the drawing area and the previous pattern. The run's switches live in RunState.
 #include <array>
 
 #include "display/numeric.h"
@@ -79,18 +79,6 @@ struct ParameterSet : PatternFields {
   i16 prmFile = 0;
   i16 lastErrorCode = 0;
   i16 lastErrorLocation = 0;
-
-  // Run state.
-  i16 autoRun = 0;
-  i16 keepGenerations = 0;
-  i16 singleColorMode = 0;
-  i16 frozen = 0;
-  i16 newPatternRequested = 0;
-  i16 errorCueSounded = 0;
-  i16 backgroundColor = 0;
-  i16 palette = 0;
-  i16 thirdPaletteActive = 0;
-  i16 seed = 0;
 
   // Drawing area (area coordinates; the plotter adds the offsets).
   i16 areaMinX = screenMinX;

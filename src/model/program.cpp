@@ -5,7 +5,7 @@
 namespace z {
 
 Program::Program(Host& host, std::filesystem::path root)
-    : errorTrap(params), display(host, errorTrap), driveRoot(std::move(root)) {
+    : errorTrap(params, run), display(host, errorTrap), driveRoot(std::move(root)) {
   errorTrap.attachSound(display.sound);
 }
 

@@ -12,6 +12,7 @@
 #include "model/error_trap.h"
 #include "model/generation_ring.h"
 #include "model/parameter_set.h"
+#include "model/run_state.h"
 
 namespace z {
 
@@ -24,6 +25,7 @@ struct Program {
   Dot& dot(int d) { return dots[static_cast<std::size_t>(d - 1)]; }
 
   ParameterSet params;
+  RunState run;
   ErrorTrap errorTrap;
   Display display;
   std::array<Dot, 2> dots{};

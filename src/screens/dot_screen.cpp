@@ -1,6 +1,7 @@
 #include "screens/dot_screen.h"
 
 #include <array>
+#include <stdexcept>
 #include <vector>
 
 #include "screens/editor_error_locations.h"
@@ -10,12 +11,6 @@ namespace z {
 namespace {
 
 enum class DotLayout { Worm, RandomWalker, ParametricGlider, RandomDots, HypoCycloid };
-
-constexpr int kTypeRow = 4;
-constexpr int kLabelColumn = 3;
-constexpr int kGliderXColumn = 8;
-constexpr int kGliderYColumn = 28;
-constexpr int kGliderDtColumn = 18;
 
 struct TypeName {
   std::string_view name;
@@ -51,75 +46,20 @@ DotLayout selectDotLayout(i16 dotType, ErrorSink& errors, i16 location) {
   }
 }
 
-// A field with its value behind the label that also answers on the blank row below it.
-ScreenField labelled(int row, std::string_view label, FieldRef field) {
-  return {
-      .row = row, .labelColumn = kLabelColumn, .label = label, .parameter = field, .answerRows = 2};
+// Indexed by DotLayout.
+constexpr std::array kLayoutScreens{kWormScreen, kRandomWalkerScreen, kGliderScreen,
+                                    kRandomDotsScreen, kHypoCycloidScreen};
+
+std::vector<ScreenField> dotLayoutFields(ParameterSet& params, int d, DotLayout layout) {
+  return screenFields(params, kLayoutScreens[static_cast<std::size_t>(layout)], d);
 }
 
-void addWormFields(std::vector<ScreenField>& fields, DotParams& dot) {
-  fields.push_back(labelled(6, "Laterality:           ", &dot.laterality));
-  fields.push_back(labelled(8, "Turn Strategy:        ", &dot.turnStrategy));
-  fields.push_back(labelled(10, "Rho:                  ", &dot.rho));
-}
-
-// One glider row: the label ends its line, the X value edited from the left cursor column
-// and the Y value from the right one.
-template <typename T>
-void addGliderPair(std::vector<ScreenField>& fields, int row, std::string_view label,
-                   Pair<T>& pair) {
-  fields.push_back({.row = row,
-                    .labelColumn = kLabelColumn,
-                    .label = label,
-                    .parameter = &pair.x,
-                    .valueColumn = kGliderXColumn,
-                    .cursorColumn = 0});
-  fields.push_back({.row = row,
-                    .labelColumn = kLabelColumn,
-                    .label = {},
-                    .parameter = &pair.y,
-                    .valueColumn = kGliderYColumn,
-                    .cursorColumn = 1});
-}
-
-std::vector<ScreenField> dotLayoutFields(ParameterSet& p, int d, DotLayout layout) {
-  DotParams& dot = p.dot(d);
-  std::vector<ScreenField> fields;
-  switch (layout) {
-    case DotLayout::Worm:
-      addWormFields(fields, dot);
-      break;
-    case DotLayout::RandomWalker:
-      fields.push_back({.row = 12,
-                        .labelColumn = kLabelColumn,
-                        .label = "Length:               ",
-                        .parameter = &dot.walkLength});
-      addWormFields(fields, dot);
-      break;
-    case DotLayout::ParametricGlider:
-      addGliderPair(fields, 8, "K:", dot.gliderK);
-      addGliderPair(fields, 9, "B:", dot.gliderB);
-      addGliderPair(fields, 10, "M1:", dot.gliderM1);
-      addGliderPair(fields, 11, "M2:", dot.gliderM2);
-      addGliderPair(fields, 12, "M3:", dot.gliderM3);
-      addGliderPair(fields, 13, "M4:", dot.gliderM4);
-      addGliderPair(fields, 14, "A1:", dot.gliderA1);
-      addGliderPair(fields, 15, "A2:", dot.gliderA2);
-      fields.push_back({.row = 16,
-                        .labelColumn = kLabelColumn,
-                        .label = "dT:",
-                        .parameter = &p.dT,
-                        .valueColumn = kGliderDtColumn});
-      break;
-    case DotLayout::RandomDots:
-      break;
-    case DotLayout::HypoCycloid:
-      fields.push_back(labelled(6, "Wheel Ratio:          ", &dot.wheelRatio));
-      fields.push_back(labelled(8, "Offset from Center:   ", &dot.centerOffset));
-      fields.push_back(labelled(10, "dT:                   ", &p.dT));
-      break;
+// The field whose value chooses the layout, shown as the layout's name.
+const Field& layoutField() {
+  for (const Field& field : parameterTable()) {
+    if (field.has(kChangesLayout)) return field;
   }
-  return fields;
+  throw std::logic_error("no field chooses the dot screen's layout");
 }
 
 }  // namespace
@@ -132,17 +72,20 @@ void drawDotScreen(Screen& screen, ParameterSet& params, ErrorSink& errors, int 
 
   const DotLayout layout = selectDotLayout(params.dot(d).dotType, errors, kLocationDotLayoutDraw);
   const TypeName& type = kTypeNames[static_cast<std::size_t>(layout)];
-  const std::array heading{ScreenText{kTypeRow, type.column, kTitleColor, type.name, true}};
+  const std::array heading{
+      ScreenText{layoutField().places[0].row, type.column, kTitleColor, type.name, true}};
   drawTexts(screen, heading);
   if (layout == DotLayout::ParametricGlider) drawTexts(screen, kGliderHeadings);
   drawFields(screen, dotLayoutFields(params, d, layout));
 }
 
-std::optional<FieldRef> dotScreenFieldAt(ParameterSet& params, ErrorSink& errors, int d, int row,
-                                         int cursorColumn) {
-  DotParams& dot = params.dot(d);
-  if (row == kTypeRow) return FieldRef{&dot.dotType};
-  const DotLayout layout = selectDotLayout(dot.dotType, errors, kLocationDotLayoutEntry);
+std::optional<ScreenField> dotScreenFieldAt(ParameterSet& params, ErrorSink& errors, int d, int row,
+                                            int cursorColumn) {
+  // The type answers on its row before a layout is chosen, so a bad type fails no entry.
+  const Field& type = layoutField();
+  if (row == type.places[0].row)
+    return ScreenField{&type, type.places[0], fieldRef(type, params, d)};
+  const DotLayout layout = selectDotLayout(params.dot(d).dotType, errors, kLocationDotLayoutEntry);
   return fieldAt(dotLayoutFields(params, d, layout), row, cursorColumn);
 }
 

@@ -2,7 +2,6 @@
 // The parameters screen of one dot: its type and the parameters of that type's mover.
 #include <optional>
 
-#include "model/parameter_set.h"
 #include "screens/tailor_fields.h"
 
 namespace z {
@@ -12,7 +11,7 @@ inline constexpr int kDotColumnStep = 23;
 // Dot d (1 or 2) with the layout of its type.
 void drawDotScreen(Screen& screen, ParameterSet& params, ErrorSink& errors, int d);
 // The field an entry at the cursor position edits on dot d's screen.
-std::optional<FieldRef> dotScreenFieldAt(ParameterSet& params, ErrorSink& errors, int d, int row,
-                                         int cursorColumn);
+std::optional<ScreenField> dotScreenFieldAt(ParameterSet& params, ErrorSink& errors, int d, int row,
+                                            int cursorColumn);
 
 }  // namespace z

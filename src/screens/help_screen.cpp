@@ -24,7 +24,7 @@ void printStateLine(Screen& screen, const char* text, i16 flag) {
 
 void showHelpScreen(Program& program) {
   Screen& screen = program.display.screen;
-  const ParameterSet& p = program.params;
+  const RunState& run = program.run;
   screen.setScreenMode(kTextMode);
   screen.clearScreen();
   screen.printText("", true);
@@ -32,15 +32,15 @@ void showHelpScreen(Program& program) {
   printLine(screen, 11, "Z Functions:");
   screen.printText("", true);
   screen.printText("", true);
-  printStateLine(screen, "  a - Toggle AutoRun Mode (currently ", p.autoRun);
+  printStateLine(screen, "  a - Toggle AutoRun Mode (currently ", run.autoRun);
   printLine(screen, 15, "  b - Change background color");
   printLine(screen, 15, "  c - Clear the screen, keep this pattern");
   printLine(screen, 15, "  e - Exit program");
   printLine(screen, 15, "  f - Freeze/Unfreeze display");
   printLine(screen, 15, "  h - Help screen");
   printLine(screen, 15, "  l - Last pattern back");
-  printStateLine(screen, "  k - Keep all generations (currently ", p.keepGenerations);
-  printStateLine(screen, "  m - Toggle single-color mode (currently ", p.singleColorMode);
+  printStateLine(screen, "  k - Keep all generations (currently ", run.keepGenerations);
+  printStateLine(screen, "  m - Toggle single-color mode (currently ", run.singleColorMode);
   printLine(screen, 15, "  p - Toggle palette choice");
   printLine(screen, 15, "  r - Restore a set of parameters");
   printLine(screen, 15, "  s - Save a set of parameters");

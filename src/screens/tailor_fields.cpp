@@ -1,14 +1,12 @@
 #include "screens/tailor_fields.h"
 
-#include "screens/editor_error_locations.h"
-
 namespace z {
 
 namespace {
 
 void printValue(Screen& screen, const ScreenField& field) {
   if (const auto* integer = std::get_if<i16*>(&field.parameter)) {
-    if (field.zeroShowsAll && **integer == 0) {
+    if (field.field->has(kZeroShowsAll) && **integer == 0) {
       screen.printText(" ALL", true);
     } else {
       screen.printNumber(**integer, true);
@@ -20,6 +18,28 @@ void printValue(Screen& screen, const ScreenField& field) {
 
 }  // namespace
 
+std::vector<ScreenField> screenFields(ParameterSet& params, TailorScreen screen, int d) {
+  std::vector<ScreenField> fields;
+  for (const Field& field : parameterTable()) {
+    for (const ScreenPlace& place : field.places) {
+      if ((place.screens & screen) == 0) continue;
+      if (!field.isPair()) {
+        fields.push_back({&field, place, fieldRef(field, params, d)});
+        continue;
+      }
+      ScreenPlace x = place;
+      x.cursorColumn = 0;
+      ScreenPlace y = place;
+      y.label = {};
+      y.valueColumn = place.yValueColumn;
+      y.cursorColumn = 1;
+      fields.push_back({&field, x, fieldRef(field, params, d, Component::X)});
+      fields.push_back({&field, y, fieldRef(field, params, d, Component::Y)});
+    }
+  }
+  return fields;
+}
+
 void drawTexts(Screen& screen, std::span<const ScreenText> texts) {
   for (const ScreenText& text : texts) {
     screen.setCursor(text.row, text.column);
@@ -30,38 +50,28 @@ void drawTexts(Screen& screen, std::span<const ScreenText> texts) {
 
 void drawFields(Screen& screen, std::span<const ScreenField> fields) {
   for (const ScreenField& field : fields) {
-    const bool ownValueColumn = field.valueColumn != 0;
-    if (!field.label.empty()) {
-      screen.setCursor(field.row, field.labelColumn);
+    if (field.field->has(kChangesLayout)) continue;
+    const ScreenPlace& place = field.place;
+    const bool ownValueColumn = place.valueColumn != 0;
+    if (!place.label.empty()) {
+      screen.setCursor(place.row, place.labelColumn);
       screen.setColor(kLabelColor);
-      screen.printText(field.label, ownValueColumn);
+      screen.printText(place.label, ownValueColumn);
     }
-    if (ownValueColumn) screen.setCursor(field.row, field.valueColumn);
+    if (ownValueColumn) screen.setCursor(place.row, place.valueColumn);
     screen.setColor(kValueColor);
     printValue(screen, field);
   }
 }
 
-std::optional<FieldRef> fieldAt(std::span<const ScreenField> fields, int row, int cursorColumn) {
+std::optional<ScreenField> fieldAt(std::span<const ScreenField> fields, int row, int cursorColumn) {
   for (const ScreenField& field : fields) {
-    const bool onRow = row >= field.row && row < field.row + field.answerRows;
-    const bool inColumn = field.cursorColumn == kEitherColumn || field.cursorColumn == cursorColumn;
-    if (onRow && inColumn) return field.parameter;
+    const ScreenPlace& place = field.place;
+    const bool onRow = row >= place.row && row < place.row + place.answerRows;
+    const bool inColumn = place.cursorColumn == kEitherColumn || place.cursorColumn == cursorColumn;
+    if (onRow && inColumn) return field;
   }
   return std::nullopt;
-}
-
-void storeValue(FieldRef field, float value, ErrorSink& errors) {
-  if (float** real = std::get_if<float*>(&field)) {
-    **real = value;
-    return;
-  }
-  const std::optional<i16> rounded = roundToInt16(static_cast<double>(value));
-  if (!rounded) {
-    errors.raise(kOverflow, kLocationEditorStore);
-    return;
-  }
-  *std::get<i16*>(field) = *rounded;
 }
 
 }  // namespace z

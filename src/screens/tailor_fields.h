@@ -1,14 +1,13 @@
 #pragma once
-// What the tailor screens are made of: fixed texts, and the fields that each shows and
-// edits. One table per screen layout serves both the drawing and the value entry.
+// What the tailor screens are made of: fixed texts, and the fields of the parameter table
+// that each shows and edits. The same list serves both the drawing and the value entry.
 #include <optional>
 #include <span>
 #include <string_view>
-#include <variant>
+#include <vector>
 
-#include "display/error_sink.h"
-#include "display/numeric.h"
 #include "display/screen.h"
+#include "model/parameter_table.h"
 
 namespace z {
 
@@ -18,23 +17,12 @@ inline constexpr int kLabelColor = 15;
 inline constexpr int kNoteColor = 3;
 inline constexpr int kMarkColor = 12;  // the cursor mark and the entry prompt
 
-// A parameter: a 16-bit integer or a real.
-using FieldRef = std::variant<i16*, float*>;
-
-inline constexpr int kEitherColumn = -1;
-
+// One value on a screen: a field's place there and the number it shows.
 struct ScreenField {
-  int row;
-  int labelColumn;
-  std::string_view label;  // empty: the value shares the label of the field before it
+  const Field* field;
+  // A pair's y has its own value column and cursor column, and shares the x's label.
+  ScreenPlace place;
   FieldRef parameter;
-  // 0: the value follows the label directly; otherwise the label ends its line and the
-  // value stands in this column.
-  int valueColumn = 0;
-  // An entry on rows row .. row + answerRows - 1 edits the field; 0 shows it only.
-  int answerRows = 1;
-  int cursorColumn = kEitherColumn;  // the cursor column (0 left, 1 right) that edits it
-  bool zeroShowsAll = false;         // 0 is shown as " ALL"
 };
 
 struct ScreenText {
@@ -45,13 +33,15 @@ struct ScreenText {
   bool lineEnd;
 };
 
+// The fields that `screen` (one TailorScreen) holds, for dot d on a dot screen, in table
+// order; a pair as its x, then its y.
+std::vector<ScreenField> screenFields(ParameterSet& params, TailorScreen screen, int d);
+
 void drawTexts(Screen& screen, std::span<const ScreenText> texts);
-// Labels and values, in the order of the table.
+// Labels and values in the order given; a field that chooses the layout is shown by the
+// layout's name instead.
 void drawFields(Screen& screen, std::span<const ScreenField> fields);
-// The first field of the table that an entry at the cursor position edits.
-std::optional<FieldRef> fieldAt(std::span<const ScreenField> fields, int row, int cursorColumn);
-// Integers take the value rounded half away from zero, reals take it as it is. A rounded
-// value outside -32768..32767 raises overflow and leaves the field unchanged.
-void storeValue(FieldRef field, float value, ErrorSink& errors);
+// The first field that an entry at the cursor position edits.
+std::optional<ScreenField> fieldAt(std::span<const ScreenField> fields, int row, int cursorColumn);
 
 }  // namespace z

@@ -23,15 +23,14 @@ void drawTailorScreen(Program& program) {
   }
 }
 
-std::optional<FieldRef> fieldUnderCursor(Program& program) {
+std::optional<ScreenField> fieldUnderCursor(Program& program) {
   const EditorState& editor = program.editor;
   const int shown = editor.editorScreen;
   if (shown > 0) {
     return dotScreenFieldAt(program.params, program.errorTrap, shown, editor.cursorRow,
                             editor.cursorColumn);
   }
-  const auto fields =
-      shown < 0 ? fileScreenFields(program.params) : globalScreenFields(program.params);
+  const auto fields = screenFields(program.params, shown < 0 ? kFileScreen : kGlobalScreen, 1);
   return fieldAt(fields, editor.cursorRow, editor.cursorColumn);
 }
 

@@ -13,6 +13,6 @@ int columnStepOf(const Program& program);
 // Title, labels and values of the screen shown.
 void drawTailorScreen(Program& program);
 // The field an entry at the cursor edits on the screen shown; empty when there is none.
-std::optional<FieldRef> fieldUnderCursor(Program& program);
+std::optional<ScreenField> fieldUnderCursor(Program& program);
 
 }  // namespace z

@@ -30,7 +30,7 @@ bool showTitleScreen(Program& program) {
   std::string key;
   do {
     key = program.display.keyboard.readKeyWaiting();
-    program.params.seed = wrappingAdd(program.params.seed, 1);
+    program.run.seed = wrappingAdd(program.run.seed, 1);
   } while (key.empty());
   return key == "h";
 }

@@ -28,11 +28,6 @@ std::string readItem(Display& display) {
   }
 }
 
-bool isField(const FieldRef& field, const i16& parameter) {
-  const auto* integer = std::get_if<i16*>(&field);
-  return integer != nullptr && *integer == &parameter;
-}
-
 }  // namespace
 
 void enterValue(Program& program) {
@@ -55,11 +50,17 @@ void enterValue(Program& program) {
   screen.setCursor(kPromptRow, 1);
   screen.printText(std::string(kPromptBlanks, ' '), false);
 
-  const std::optional<FieldRef> field = fieldUnderCursor(program);
+  const std::optional<ScreenField> field = fieldUnderCursor(program);
   if (!field) return;
-  // A number too large to convert leaves the field as it was.
-  if (value) storeValue(*field, program.editor.newValue, program.errorTrap);
-  if (isField(*field, params.symmetries)) fitDrawingArea(program);
+  // A number too large to convert, or too large for an integer field, leaves it as it was.
+  if (value) {
+    if (const auto stored = valueFor(field->parameter, program.editor.newValue)) {
+      store(field->parameter, *stored);
+    } else {
+      program.errorTrap.raise(kOverflow, kLocationEditorStore);
+    }
+  }
+  if (field->field->has(kRefitsArea)) fitDrawingArea(program);
   drawEditorScreen(program);
 }
 

@@ -15,20 +15,21 @@ i16 toggled(i16 flag) { return wrap16(1 - flag); }
 
 // 440 Hz ("Boop") while AutoRun is on, 880 Hz ("Beep") while it is off, for 2 clock ticks.
 void soundAutoRunState(Program& program) {
-  program.display.sound.playTone(880 - 440 * program.params.autoRun, 2.0f);
+  program.display.sound.playTone(880 - 440 * program.run.autoRun, 2.0f);
 }
 
 void runCommand(Program& program, const std::string& key) {
   ParameterSet& p = program.params;
+  RunState& run = program.run;
   if (key.size() != 1) return;  // extended keys are no commands
   switch (key[0]) {
     case 'e':
       throw ProgramEnd{ProgramEnd::Reason::ExitCommand};
     case 'k':
-      p.keepGenerations = toggled(p.keepGenerations);
+      run.keepGenerations = toggled(run.keepGenerations);
       break;
     case 'a':
-      p.autoRun = toggled(p.autoRun);
+      run.autoRun = toggled(run.autoRun);
       soundAutoRunState(program);
       break;
     case 'c':
@@ -40,16 +41,16 @@ void runCommand(Program& program, const std::string& key) {
       soundAutoRunState(program);
       break;
     case 'm':
-      p.singleColorMode = toggled(p.singleColorMode);
+      run.singleColorMode = toggled(run.singleColorMode);
       break;
     case 'b':
-      p.backgroundColor = static_cast<i16>(wrappingAdd(p.backgroundColor, 1) % 16);
+      run.backgroundColor = static_cast<i16>(wrappingAdd(run.backgroundColor, 1) % 16);
       applyPalette(program);
       break;
     case 'p':
       // No palettes to cycle through: the palette stays as it is.
       if (p.numberOfPalettes != 0) {
-        p.palette = static_cast<i16>(wrappingAdd(p.palette, 1) % p.numberOfPalettes);
+        run.palette = static_cast<i16>(wrappingAdd(run.palette, 1) % p.numberOfPalettes);
       }
       applyPalette(program);
       break;
@@ -79,10 +80,10 @@ void runCommand(Program& program, const std::string& key) {
       clearGenerations(program);
       break;
     case 'f':
-      p.frozen = toggled(p.frozen);
+      run.frozen = toggled(run.frozen);
       break;
     case ' ':
-      p.newPatternRequested = 1;
+      run.newPatternRequested = 1;
       break;
     default:
       break;
@@ -100,9 +101,9 @@ void settleRestoredParameters(Program& program) {
 void dispatchCommand(Program& program, const std::string& key) {
   std::string current = key;
   for (;;) {
-    program.params.errorCueSounded = 0;
+    program.run.errorCueSounded = 0;
     runCommand(program, current);
-    if (program.params.frozen == 0) return;
+    if (program.run.frozen == 0) return;
     current = program.display.keyboard.waitForKey();
   }
 }

@@ -94,7 +94,7 @@ void colorSlot(Program& program, GenerationRecord& record) {
 
 void advanceRing(Program& program) {
   const ParameterSet& p = program.params;
-  if (p.generationsOnScreen == 0 || p.keepGenerations == 1) return;
+  if (p.generationsOnScreen == 0 || program.run.keepGenerations == 1) return;
   int g = program.ring.currentSlot + 1;
   // A ring size typed above 40 waits for the next fit; meanwhile the ring wraps at 40.
   if (p.generationsOnScreen < g || g > kRingSize) g = 1;
@@ -113,12 +113,12 @@ void agePattern(Program& program) {
 void driftColors(Program& program) {
   ParameterSet& p = program.params;
   Random& random = program.display.random;
-  if (random.rnd() < p.backgroundFluidity && p.autoRun == 1) {
-    p.backgroundColor = static_cast<i16>(random.randomUpTo(16) - 1);
+  if (random.rnd() < p.backgroundFluidity && program.run.autoRun == 1) {
+    program.run.backgroundColor = static_cast<i16>(random.randomUpTo(16) - 1);
     applyPalette(program);
   }
-  if (random.rnd() < p.paletteFluidity && p.autoRun == 1) {
-    p.palette = static_cast<i16>(random.randomUpTo(p.numberOfPalettes) - 1);
+  if (random.rnd() < p.paletteFluidity && program.run.autoRun == 1) {
+    program.run.palette = static_cast<i16>(random.randomUpTo(p.numberOfPalettes) - 1);
     applyPalette(program);
   }
 }
@@ -126,7 +126,7 @@ void driftColors(Program& program) {
 bool boredomStrikes(Program& program) {
   const ParameterSet& p = program.params;
   const float r = program.display.random.rnd();
-  return p.autoRun == 1 && p.patternAge > p.boredomThreshold && r < p.boredomRho;
+  return program.run.autoRun == 1 && p.patternAge > p.boredomThreshold && r < p.boredomRho;
 }
 
 }  // namespace
@@ -144,7 +144,7 @@ void startNewPattern(Program& program) {
     dot.curY = areaMiddle(p.areaMaxY);
   }
   program.patternTime = 0.0f;
-  p.keepGenerations = 0;
+  program.run.keepGenerations = 0;
   program.ring.currentSlot = 1;
   program.ring.slot(1).color = p.baseColor;
   clearGenerations(program);
@@ -166,10 +166,10 @@ bool generationStep(Program& program) {
   agePattern(program);
   driftColors(program);
   if (boredomStrikes(program)) return true;
-  p.newPatternRequested = 0;
+  program.run.newPatternRequested = 0;
   const std::string key = program.display.keyboard.readKey();
   if (!key.empty()) dispatchCommand(program, key);
-  return p.newPatternRequested == 1;
+  return program.run.newPatternRequested == 1;
 }
 
 void runMainLoop(Program& program) {

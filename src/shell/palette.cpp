@@ -10,18 +10,19 @@ constexpr int kModeControlStandard = 0x0A;      // 320 x 200 graphics, colour bu
 }  // namespace
 
 void applyPalette(Program& program) {
-  ParameterSet& p = program.params;
+  const ParameterSet& p = program.params;
+  RunState& run = program.run;
   Screen& screen = program.display.screen;
-  if (p.palette == 2 && p.numberOfPalettes == 3) {
+  if (run.palette == 2 && p.numberOfPalettes == 3) {
     // The register goes first when the third palette comes on ...
     screen.setModeControl(kModeControlThirdPalette);
-    screen.setColor(p.backgroundColor, 0);
-    p.thirdPaletteActive = 1;
+    screen.setColor(run.backgroundColor, 0);
+    run.thirdPaletteActive = 1;
   } else {
     // ... and after the colour call when it goes off.
-    screen.setColor(p.backgroundColor, p.palette);
-    if (p.thirdPaletteActive == 1) screen.setModeControl(kModeControlStandard);
-    p.thirdPaletteActive = 0;
+    screen.setColor(run.backgroundColor, run.palette);
+    if (run.thirdPaletteActive == 1) screen.setModeControl(kModeControlStandard);
+    run.thirdPaletteActive = 0;
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include "display/program_end.h"
 #include "files/files.h"
+#include "model/parameter_table.h"
 #include "model/program.h"
 #include "screens/screens.h"
 #include "shell/commands.h"
@@ -13,34 +14,17 @@ namespace z {
 namespace {
 
 void setFirstStartValues(Program& program) {
-  ParameterSet& p = program.params;
-  p.autoRun = 0;
-  p.keepGenerations = 0;
-  p.singleColorMode = 0;
-  p.frozen = 0;
-  p.newPatternRequested = 0;
-  p.errorCueSounded = 0;
-  p.backgroundColor = 1;
-  p.palette = 0;
-  p.numberOfPalettes = 2;
-  p.eightfoldPathBug = 0;
-  p.startupBug = 0;
-  p.erasingBug = 0;
-  p.backgroundFluidity = 0.0f;
-  p.paletteFluidity = 0.0f;
+  RunState& run = program.run;
+  run.autoRun = 0;
+  run.keepGenerations = 0;
+  run.singleColorMode = 0;
+  run.frozen = 0;
+  run.newPatternRequested = 0;
+  run.errorCueSounded = 0;
+  run.backgroundColor = 1;
+  run.palette = 0;
+  setStartValues(program.params, StartGroup::First);
   program.editor.editorScreen = 0;
-}
-
-void setSecondStartValues(Program& program) {
-  ParameterSet& p = program.params;
-  p.boredomThreshold = 5;
-  p.boredomRho = 0.05f;
-  p.restoreDisk = 0;
-  p.restoreFile = 0;
-  p.picDisk = 0;
-  p.picFile = 0;
-  p.prmDisk = 0;
-  p.prmFile = 0;
 }
 
 // The tick count's high byte times 100 plus its low byte: 0..25755.
@@ -79,9 +63,9 @@ void offerToContinueWithoutDisplay(Program& program) {
 void startUp(Program& program, const StartupOptions& options) {
   // The error trap is in place from the program's construction on.
   setFirstStartValues(program);
-  if (options.autoRun) program.params.autoRun = 1;
+  if (options.autoRun) program.run.autoRun = 1;
   const bool interactive = !options.seed.has_value();
-  program.params.seed = interactive ? seedFromClock(program) : *options.seed;
+  program.run.seed = interactive ? seedFromClock(program) : *options.seed;
   program.editor.cursorRow = 1;
   program.editor.cursorColumn = 0;
   if (interactive && !program.display.host.probeColorDisplay()) {
@@ -99,8 +83,8 @@ void startUp(Program& program, const StartupOptions& options) {
   }
   screen.setScreenMode(kGraphicsMode);
   applyPalette(program);
-  setSecondStartValues(program);
-  program.display.random.seedRandom(program.params.seed);
+  setStartValues(program.params, StartGroup::Second);
+  program.display.random.seedRandom(program.run.seed);
   startNewPattern(program);
   if (options.parameterFile) {
     restoreParametersFrom(program, *options.parameterFile);

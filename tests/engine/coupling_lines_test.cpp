@@ -128,7 +128,7 @@ TEST_F(CouplingLinesTest, FollowTheColourRules) {
   chain(10, 20, {{10, 179, 2}, {309, 179, 2}, {309, 20, 2}, {10, 20, 2}});
   EXPECT_TRUE(sameScreen(screen(), reference));
 
-  params.singleColorMode = 1;
+  program.run.singleColorMode = 1;
   drawCouplingLines(program, 1, 2);
   chain(10, 20, {{10, 179, 3}, {309, 179, 3}, {309, 20, 3}, {10, 20, 3}});
   EXPECT_TRUE(sameScreen(screen(), reference));

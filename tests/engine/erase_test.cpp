@@ -23,7 +23,7 @@ TEST_F(EraseTest, RemovesEveryFigureButTheTrailsExactly) {
           screen().clearScreen();
           params.symmetries = symmetries;
           params.symmetryCoupling = coupling;
-          params.singleColorMode = single;
+          program.run.singleColorMode = single;
           params.drawingMode = mode;
           setSlot(7, mode, 10, 20, 30, 50, 2);
           drawGeneration(program, 7);

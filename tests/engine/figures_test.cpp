@@ -197,9 +197,10 @@ TEST(ColorTripleTest, FollowsTheColourRules) {
   };
   for (const TripleCase& c : kCases) {
     ParameterSet params;
+    RunState run;
     params.colorStrategy = c.colorStrategy;
-    params.singleColorMode = c.singleColorMode;
-    const ColorTriple t = colorTriple(params, c.c);
+    run.singleColorMode = c.singleColorMode;
+    const ColorTriple t = colorTriple(params, run, c.c);
     EXPECT_EQ(t.c1, c.want.c1) << "c " << c.c;
     EXPECT_EQ(t.c2, c.want.c2) << "c " << c.c;
     EXPECT_EQ(t.c3, c.want.c3) << "c " << c.c;
@@ -221,7 +222,7 @@ TEST_F(FiguresTest, OneColourStrategyAndSingleColourModeColourTheWholeFigure) {
   reference.drawLine(5, 45, 10, 20, 2);
   EXPECT_TRUE(sameScreen(screen(), reference));
 
-  params.singleColorMode = 1;
+  program.run.singleColorMode = 1;
   drawMode(7, 2);
   reference.setPixel(10, 20, 3);
   reference.drawLine(10, 20, 30, 50, 3);

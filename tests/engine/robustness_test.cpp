@@ -18,9 +18,10 @@ class RobustnessTest : public EngineTest {
  protected:
   template <typename PickInteger, typename PickReal>
   void setEveryField(PickInteger integer, PickReal real) {
-    for (i16* field : {&params.generationsOnScreen, &params.drawingMode, &params.transferType,
-                       &params.colorStrategy, &params.baseColor, &params.symmetries,
-                       &params.symmetryCoupling, &params.startupBug, &params.singleColorMode}) {
+    for (i16* field :
+         {&params.generationsOnScreen, &params.drawingMode, &params.transferType,
+          &params.colorStrategy, &params.baseColor, &params.symmetries, &params.symmetryCoupling,
+          &params.startupBug, &program.run.singleColorMode}) {
       *field = integer();
     }
     params.dT = real();

@@ -14,7 +14,7 @@ inline std::vector<std::variant<i16, float>> fileFieldValues(ParameterSet params
   std::vector<std::variant<i16, float>> values;
   files::FileHeader header;
   for (int line = 2; line <= files::kParameterLines; ++line) {
-    for (const files::FieldSlot& slot : files::lineFields(params, header, line)) {
+    for (const FieldRef& slot : files::lineFields(params, header, line)) {
       std::visit([&](auto* field) { values.emplace_back(*field); }, slot);
     }
   }

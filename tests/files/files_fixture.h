@@ -106,6 +106,7 @@ class FilesTest : public ::testing::Test {
   const std::filesystem::path& root() const { return root_; }
   Program& program() { return program_; }
   ParameterSet& params() { return program_.params; }
+  RunState& run() { return program_.run; }
   TestHost& host() { return host_; }
 
  private:

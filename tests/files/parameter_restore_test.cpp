@@ -16,7 +16,6 @@
 namespace z::test {
 namespace {
 
-using files::FieldSlot;
 using files::FileHeader;
 using files::lineFields;
 
@@ -34,7 +33,7 @@ ParameterSet extremeParameters() {
   i16 integer = -32768;
   float real = -1.7e38f;  // the largest magnitude a file can hold
   for (int line = 2; line <= 30; ++line) {
-    for (const FieldSlot& slot : lineFields(p, header, line)) {
+    for (const FieldRef& slot : lineFields(p, header, line)) {
       if (i16* const* field = std::get_if<i16*>(&slot)) {
         **field = integer;
         integer = wrappingAdd(integer, 16383);
@@ -80,7 +79,7 @@ TEST_F(ParameterRestoreTest, StoresTheFileFieldsAndNothingElse) {
   params().numberOfPalettes = 3;
   params().picFile = 9;
   params().prmFile = 4;
-  params().backgroundColor = 6;
+  run().backgroundColor = 6;
   params().lastPattern.drawingMode = 5;
   program().dot(1).curX = 20;
   program().patternTime = 3.5f;
@@ -93,7 +92,7 @@ TEST_F(ParameterRestoreTest, StoresTheFileFieldsAndNothingElse) {
   EXPECT_EQ(params().numberOfPalettes, 3);
   EXPECT_EQ(params().picFile, 9);
   EXPECT_EQ(params().prmFile, 4);
-  EXPECT_EQ(params().backgroundColor, 6);
+  EXPECT_EQ(run().backgroundColor, 6);
   EXPECT_EQ(params().lastPattern, PatternFields{.drawingMode = 5});
   EXPECT_EQ(program().dot(1).curX, 20);
   EXPECT_EQ(program().patternTime, 3.5f);

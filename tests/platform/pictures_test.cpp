@@ -11,6 +11,7 @@
 #include "platform/pictures/color_picture.h"
 #include "platform/pictures/gif_encoder.h"
 #include "platform/pictures/gif_file.h"
+#include "platform/pictures/screen_recording.h"
 #include "support/picture_reading.h"
 
 namespace z::pictures {
@@ -206,6 +207,56 @@ TEST_F(GifTest, AFileAppearsWhenCompleteAndAFailedOneLeavesNothingAndKeepsTheOld
   unopened.addFrame(picture, 5);
   EXPECT_EQ(unopened.finish(), test::errnoCode(EACCES));
   EXPECT_FALSE(fs::exists(at("new.gif")));
+}
+
+ColorPicture screenFilled(std::uint8_t color) { return filled(kScreenWidth, kScreenHeight, color); }
+
+TEST_F(GifTest, ARecordingKeepsEachChangedFrameForTheTimeItShowedButNotTheTextScreen) {
+  const ColorPicture a = screenFilled(1);
+  ColorPicture b = a;
+  paint(b, 10, 10, 14);
+  ColorPicture c = b;
+  paint(c, 300, 190, 15);
+  ColorPicture d = c;
+  paint(d, 0, 0, 4);
+  {
+    ScreenRecording recording(files::hostFileSystem(), at("r.gif"));
+    recording.frameShown(10.000, a);
+    recording.frameShown(10.017, a);  // unchanged: a shows on
+    recording.frameShown(10.500, b);
+    recording.frameShown(10.510, c);             // too soon after b: c takes its place
+    recording.frameShown(11.000, std::nullopt);  // the text screen: a moment left out
+    recording.frameShown(15.000, std::nullopt);
+    recording.frameShown(16.000, d);
+    EXPECT_FALSE(fs::exists(at("r.gif")));
+    EXPECT_FALSE(recording.stop(16.250));
+  }
+  const DecodedGif gif = decodeGif(at("r.gif"));
+  ASSERT_EQ(gif.frames.size(), 3u);
+  const int delays[] = {50, 50, 25};
+  const ColorPicture* shown[] = {&a, &c, &d};
+  for (std::size_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(gif.frames[i].delay, delays[i]) << "frame " << i;
+    EXPECT_EQ(gif.frames[i].shown, rgbOf(*shown[i])) << "frame " << i;
+  }
+}
+
+TEST_F(GifTest, AStillScreenLongerThanOneFrameMayLastGoesOnInUnchangedFrames) {
+  ScreenRecording recording(files::hostFileSystem(), at("still.gif"));
+  recording.frameShown(0.0, screenFilled(2));
+  EXPECT_FALSE(recording.stop(700.0));
+  const DecodedGif gif = decodeGif(at("still.gif"));
+  ASSERT_EQ(gif.frames.size(), 2u);
+  EXPECT_EQ(gif.frames[0].delay, 65535);
+  EXPECT_EQ(gif.frames[1].delay, 70000 - 65535);
+  EXPECT_EQ(gif.frames[1].width, 1);
+}
+
+TEST_F(GifTest, ARecordingThatNeverSawTheGraphicsScreenLeavesNoFile) {
+  ScreenRecording recording(files::hostFileSystem(), at("none.gif"));
+  recording.frameShown(1.0, std::nullopt);
+  EXPECT_EQ(recording.stop(2.0), std::make_error_code(std::errc::no_message));
+  EXPECT_TRUE(fs::is_empty(at("")));
 }
 
 }  // namespace

@@ -107,7 +107,7 @@ TEST_F(StateJson, HasEveryKeyInTheAgreedOrder) {
 
 TEST_F(StateJson, WritesTheProgramsValues) {
   ParameterSet& p = program.params;
-  p.seed = -32768;
+  program.run.seed = -32768;
   p.dT = 0.05f;
   p.areaMaxX = 198;
   p.dot(2).gliderK = {0.25f, -1.5f};

@@ -78,6 +78,7 @@ class ScreensTest : public ::testing::Test {
 
   Screen& screen() { return program.display.screen; }
   ParameterSet& params() { return program.params; }
+  RunState& run() { return program.run; }
 
   // Runs the editor on the keys given; the script's end stops it while it waits for a key.
   void runEditorUntilKeysRunOut(std::initializer_list<std::string> keys) {

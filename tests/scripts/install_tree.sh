@@ -31,7 +31,23 @@ for option in $("$root/bin/z-render" --help | grep -o -- '--[a-z][a-z-]*' | sort
   grep -q -- "Fl \\\\-${option#--}" "$root/share/man/man6/z-render.6" ||
     fail "z-render.6 does not describe $option"
 done
-echo "manual pages: lint clean, z-render.6 describes every option of z-render --help"
+# z --help runs nothing: it prints the usage, the window's keys and the data folder.
+for option in $(HOME="$WORK" "$root/bin/z" --help | grep -o -- '--[a-z][a-z-]*' | sort -u); do
+  grep -q -- "Fl \\\\-${option#--}" "$root/share/man/man6/z.6" || fail "z.6 does not describe $option"
+done
+for key in $(HOME="$WORK" "$root/bin/z" --help | grep -o -- '\(Alt\|Ctrl\)+[A-Za-z0-9]*' | sort -u); do
+  grep -q -- "Ic $key" "$root/share/man/man6/z.6" || fail "z.6 does not describe the key $key"
+done
+echo "manual pages: lint clean, describing every option of z --help and z-render --help and the window's keys"
+
+# The screen-saver daemon's folder of programs links to the installed z; its configuration
+# file is well-formed and runs z in the root window.
+[ "$(readlink "$root/libexec/xscreensaver/z")" = ../../bin/z ] ||
+  fail "libexec/xscreensaver/z does not link to bin/z"
+python3 -c 'import sys, xml.etree.ElementTree as t
+r = t.parse(sys.argv[1]).getroot()
+sys.exit(not (r.get("name") == "z" and r.find("command").get("arg") == "--root"))' \
+  "$root/share/xscreensaver/config/z.xml" || fail "the hack configuration does not run z --root"
 
 id=net.zpatterns.Z
 desktop="$root/share/applications/$id.desktop"

@@ -12,7 +12,7 @@ class CommandsTest : public ProgramTest {
  protected:
   CommandsTest() {
     program.params.numberOfPalettes = 2;
-    program.params.backgroundColor = 1;
+    program.run.backgroundColor = 1;
     program.display.screen.setScreenMode(kGraphicsMode);
     applyPalette(program);
   }
@@ -21,10 +21,10 @@ class CommandsTest : public ProgramTest {
 
 TEST_F(CommandsTest, AutoRunTogglesWithBoopAndBeep) {
   press("a");
-  EXPECT_EQ(program.params.autoRun, 1);
+  EXPECT_EQ(program.run.autoRun, 1);
   press("q");
   press("a");
-  EXPECT_EQ(program.params.autoRun, 0);
+  EXPECT_EQ(program.run.autoRun, 0);
   press("q");
   EXPECT_EQ(sounds.requests, (std::vector<std::string>{"tone 440 2.000000", "tone 440 2.000000",
                                                        "tone 880 2.000000", "tone 880 2.000000"}));
@@ -37,15 +37,15 @@ TEST_F(CommandsTest, KeysAreCaseSensitiveAndExtendedKeysDoNothing) {
     press(key);
   }
   EXPECT_EQ(static_cast<const PatternFields&>(program.params), before);
-  EXPECT_EQ(program.params.autoRun, 0);
-  EXPECT_EQ(program.params.keepGenerations, 0);
+  EXPECT_EQ(program.run.autoRun, 0);
+  EXPECT_EQ(program.run.keepGenerations, 0);
   EXPECT_TRUE(sounds.requests.empty());
 }
 
 TEST_F(CommandsTest, BackgroundWrapsAfterFifteen) {
-  program.params.backgroundColor = 15;
+  program.run.backgroundColor = 15;
   press("b");
-  EXPECT_EQ(program.params.backgroundColor, 0);
+  EXPECT_EQ(program.run.backgroundColor, 0);
   EXPECT_EQ(program.display.screen.backgroundColor(), 0);
 }
 
@@ -59,28 +59,28 @@ TEST_F(CommandsTest, PaletteCyclesThroughTheThirdPalette) {
   } steps[] = {{1, 0x0A, 1}, {2, 0x0E, 0}, {0, 0x0A, 0}, {1, 0x0A, 1}};
   for (const Step& s : steps) {
     press("p");
-    EXPECT_EQ(program.params.palette, s.palette);
+    EXPECT_EQ(program.run.palette, s.palette);
     EXPECT_EQ(screen.modeControl(), s.modeControl);
     EXPECT_EQ(screen.palette(), s.shownPalette);
   }
 }
 
 TEST_F(CommandsTest, PaletteTakesTheRemainderWithoutLimitingFirst) {
-  program.params.palette = 2;
+  program.run.palette = 2;
   press("p");  // (2 + 1) mod 2
-  EXPECT_EQ(program.params.palette, 1);
+  EXPECT_EQ(program.run.palette, 1);
   program.params.numberOfPalettes = 0;
   press("p");  // nothing to cycle through: unchanged, no division by zero
-  EXPECT_EQ(program.params.palette, 1);
+  EXPECT_EQ(program.run.palette, 1);
 }
 
 TEST_F(CommandsTest, BackgroundKeepsTheThirdPaletteOn) {
   program.params.numberOfPalettes = 3;
-  program.params.palette = 2;
+  program.run.palette = 2;
   applyPalette(program);
   press("b");
   EXPECT_EQ(program.display.screen.modeControl(), 0x0E);
-  EXPECT_EQ(program.params.thirdPaletteActive, 1);
+  EXPECT_EQ(program.run.thirdPaletteActive, 1);
 }
 
 TEST_F(CommandsTest, LastPatternTwiceComesBackWithAgeZero) {
@@ -111,9 +111,9 @@ TEST_F(CommandsTest, FrozenDisplayRunsCommandsUntilUnfrozen) {
   program.ring.slot(4).mode = 2;
   host.pushKeys({"c", " ", extendedKey(kScanDown), " ", "f"});
   press("f");
-  EXPECT_EQ(program.params.frozen, 0);
+  EXPECT_EQ(program.run.frozen, 0);
   EXPECT_EQ(program.ring.slot(4).mode, -1);  // "c" ran while frozen
-  EXPECT_EQ(program.params.newPatternRequested, 1);
+  EXPECT_EQ(program.run.newPatternRequested, 1);
   EXPECT_TRUE(host.keys.empty());
 }
 

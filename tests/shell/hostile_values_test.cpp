@@ -9,11 +9,12 @@ namespace {
 constexpr i16 kIntegers[] = {-32768, -1, 0, 41, 32767};
 constexpr float kReals[] = {0.0f, -1.0f, 1e38f};
 
-void setEveryInteger(ParameterSet& p, i16 v) {
-  for (i16* field :
-       {&p.generationsOnScreen, &p.drawingMode, &p.transferType, &p.colorStrategy, &p.baseColor,
-        &p.symmetries, &p.symmetryCoupling, &p.eightfoldPathBug, &p.startupBug, &p.erasingBug,
-        &p.boredomThreshold, &p.numberOfPalettes, &p.patternAge, &p.backgroundColor, &p.palette}) {
+void setEveryInteger(Program& program, i16 v) {
+  ParameterSet& p = program.params;
+  for (i16* field : {&p.generationsOnScreen, &p.drawingMode, &p.transferType, &p.colorStrategy,
+                     &p.baseColor, &p.symmetries, &p.symmetryCoupling, &p.eightfoldPathBug,
+                     &p.startupBug, &p.erasingBug, &p.boredomThreshold, &p.numberOfPalettes,
+                     &p.patternAge, &program.run.backgroundColor, &program.run.palette}) {
     *field = v;
   }
   for (DotParams& d : p.dots) {
@@ -39,13 +40,13 @@ using HostileValuesTest = ProgramTest;
 
 TEST_F(HostileValuesTest, TheLoopSurvivesEveryExtremeValue) {
   program.display.screen.setScreenMode(kGraphicsMode);
-  program.params.autoRun = 1;  // drift and boredom take part too
+  program.run.autoRun = 1;  // drift and boredom take part too
   for (const i16 integer : kIntegers) {
     for (const float real : kReals) {
       for (const i16 dotType : {i16{0}, i16{1}, i16{2}, i16{3}, i16{4}, i16{-1}, i16{300}}) {
         for (i16 mode = -1; mode <= 8; ++mode) {
           ParameterSet& p = program.params;
-          setEveryInteger(p, integer);
+          setEveryInteger(program, integer);
           setEveryReal(p, real);
           for (DotParams& d : p.dots) d.dotType = dotType;
           p.drawingMode = mode;

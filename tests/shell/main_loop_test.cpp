@@ -34,7 +34,7 @@ TEST_F(MainLoopTest, EveryStepDrawsThreeNumbersEvenWithoutAutoRun) {
   const std::uint32_t expected = stateAfterDraws(3);
   generationStep(program);
   EXPECT_EQ(program.display.random.state(), expected);
-  EXPECT_EQ(program.params.backgroundColor, 0);  // no drift without AutoRun
+  EXPECT_EQ(program.run.backgroundColor, 0);  // no drift without AutoRun
 }
 
 TEST_F(MainLoopTest, RingAdvancesAndWrapsAtTheRingSize) {
@@ -67,7 +67,7 @@ TEST_F(MainLoopTest, ARingSizeAboveFortyNeverLeavesTheRing) {
 }
 
 TEST_F(MainLoopTest, KeepGenerationsHoldsTheRing) {
-  program.params.keepGenerations = 1;
+  program.run.keepGenerations = 1;
   program.ring.currentSlot = 5;
   generationStep(program);
   EXPECT_EQ(program.ring.currentSlot, 5);
@@ -129,10 +129,10 @@ TEST_F(MainLoopTest, BoredomEndsAPatternOnlyInAutoRunAndSkipsThePoll) {
   p.boredomRho = 1.0f;
   p.patternAge = 6;
   host.pushKeys({"k"});
-  p.autoRun = 0;
+  program.run.autoRun = 0;
   EXPECT_FALSE(generationStep(program));  // reads "k"
-  EXPECT_EQ(p.keepGenerations, 1);
-  p.autoRun = 1;
+  EXPECT_EQ(program.run.keepGenerations, 1);
+  program.run.autoRun = 1;
   host.pushKeys({" "});
   EXPECT_TRUE(generationStep(program));
   EXPECT_EQ(host.keys.size(), 1u);  // the space waits for the next pattern's first step
@@ -145,7 +145,7 @@ TEST_F(MainLoopTest, SpaceAsksForANewPattern) {
 }
 
 TEST_F(MainLoopTest, NewPatternPlacesBothDotsInTheMiddleAndEmptiesTheRing) {
-  program.params.keepGenerations = 1;
+  program.run.keepGenerations = 1;
   for (i16 seed = 0; seed < 30; ++seed) {
     program.display.random.seedRandom(seed);
     startNewPattern(program);
@@ -155,7 +155,7 @@ TEST_F(MainLoopTest, NewPatternPlacesBothDotsInTheMiddleAndEmptiesTheRing) {
     EXPECT_EQ(program.dot(2).curX, middle);
     EXPECT_EQ(program.dot(2).curY, 99);
     EXPECT_EQ(program.dot(1).prevY, kNoPreviousPoint);
-    EXPECT_EQ(p.keepGenerations, 0);
+    EXPECT_EQ(program.run.keepGenerations, 0);
     EXPECT_EQ(program.ring.currentSlot, 1);
     EXPECT_EQ(program.ring.slot(1).color, p.baseColor);
     EXPECT_EQ(program.ring.slot(7).mode, -1);

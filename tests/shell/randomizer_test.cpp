@@ -114,9 +114,9 @@ TEST_F(RandomizerTest, LeavesTheOtherSettingsAlone) {
   p.eightfoldPathBug = 1;
   p.startupBug = 2;
   p.boredomThreshold = 9;
-  p.backgroundColor = 4;
+  program.run.backgroundColor = 4;
   p.numberOfPalettes = 3;
-  p.autoRun = 1;
+  program.run.autoRun = 1;
   for (i16 seed = 0; seed < 20; ++seed) {
     program.display.random.seedRandom(seed);
     drawRandomPattern(program);
@@ -125,9 +125,9 @@ TEST_F(RandomizerTest, LeavesTheOtherSettingsAlone) {
   EXPECT_EQ(p.eightfoldPathBug, 1);
   EXPECT_EQ(p.startupBug, 2);
   EXPECT_EQ(p.boredomThreshold, 9);
-  EXPECT_EQ(p.backgroundColor, 4);
+  EXPECT_EQ(program.run.backgroundColor, 4);
   EXPECT_EQ(p.numberOfPalettes, 3);
-  EXPECT_EQ(p.autoRun, 1);
+  EXPECT_EQ(program.run.autoRun, 1);
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ class ScreenCommandsTest : public FilesTest {
  protected:
   ScreenCommandsTest() {
     params().numberOfPalettes = 2;
-    params().backgroundColor = 9;
+    run().backgroundColor = 9;
     screen().setScreenMode(kGraphicsMode);
     applyPalette(program());
   }

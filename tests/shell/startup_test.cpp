@@ -12,7 +12,7 @@ TEST_F(StartupTest, SeedComesFromTheTickCountAndEveryTitlePoll) {
   host.ticks = 0x1234;               // 0x12 * 100 + 0x34 = 1852
   host.pushKeys({"", "", "", "x"});  // four polls, the last finds the key
   startUp(program, {});
-  EXPECT_EQ(program.params.seed, 1856);
+  EXPECT_EQ(program.run.seed, 1856);
   Random expected;
   expected.seedRandom(1856);
   // The first draw of the first pattern: generationsOnScreen := randomUpTo(30) + 3.
@@ -23,13 +23,13 @@ TEST_F(StartupTest, SeedComesFromTheTickCountAndEveryTitlePoll) {
 
 TEST_F(StartupTest, SeedWrapsAtTheTitleScreen) {
   host.ticks = 0;
-  program.params.seed = 0;
+  program.run.seed = 0;
   // 25755 is the largest clock seed; wrapping needs a long wait, so start from the poll rule.
   host.ticks = 0xFF37;  // 255 * 100 + 55 = 25555
   for (int i = 0; i < 7212; ++i) host.keys.emplace_back("");
   host.keys.emplace_back("x");  // 7213 polls: 25555 + 7213 = 32768 -> -32768
   startUp(program, {});
-  EXPECT_EQ(program.params.seed, -32768);
+  EXPECT_EQ(program.run.seed, -32768);
 }
 
 TEST_F(StartupTest, EndsInGraphicsModeWithStartValuesAndANewPattern) {
@@ -37,8 +37,8 @@ TEST_F(StartupTest, EndsInGraphicsModeWithStartValuesAndANewPattern) {
   startUp(program, {});
   const ParameterSet& p = program.params;
   EXPECT_EQ(program.display.screen.mode(), kGraphicsMode);
-  EXPECT_EQ(p.backgroundColor, 1);
-  EXPECT_EQ(p.palette, 0);
+  EXPECT_EQ(program.run.backgroundColor, 1);
+  EXPECT_EQ(program.run.palette, 0);
   EXPECT_EQ(p.numberOfPalettes, 2);
   EXPECT_EQ(p.boredomThreshold, 5);
   EXPECT_FLOAT_EQ(p.boredomRho, 0.05f);
@@ -57,16 +57,16 @@ TEST_F(StartupTest, HOnTheTitleOpensHelpWhichAnyKeyLeaves) {
 TEST_F(StartupTest, GivenSeedSkipsDisplayCheckAndTitle) {
   host.colorDisplay = false;
   startUp(program, {.seed = i16{7}});
-  EXPECT_EQ(program.params.seed, 7);
+  EXPECT_EQ(program.run.seed, 7);
   EXPECT_EQ(program.display.screen.mode(), kGraphicsMode);
 }
 
 TEST_F(StartupTest, AutoRunCanStartOnWithoutItsCue) {
   startUp(program, {.seed = i16{7}, .autoRun = true});
-  EXPECT_EQ(program.params.autoRun, 1);
+  EXPECT_EQ(program.run.autoRun, 1);
   EXPECT_TRUE(host.sounds.empty());
   startUp(program, {.seed = i16{7}});
-  EXPECT_EQ(program.params.autoRun, 0);
+  EXPECT_EQ(program.run.autoRun, 0);
 }
 
 TEST_F(StartupTest, NoDisplayMessageActsOnlyOnEnterAndSpace) {

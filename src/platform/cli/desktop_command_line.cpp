@@ -28,7 +28,13 @@ ScaleMode parseScale(std::string_view option, std::string_view text) {
   throw UsageError(std::string(option) + " needs sharp, integer or nearest, not " + quoted(text));
 }
 
-const std::array<Option<Settings>, 10> kOptions{{
+WindowId parseWindowIdOption(std::string_view option, std::string_view text) {
+  if (const std::optional<WindowId> id = parseWindowId(text)) return *id;
+  throw UsageError(std::string(option) + " needs an X window id, decimal or 0x hex, not " +
+                   quoted(text));
+}
+
+const std::array<Option<Settings>, 12> kOptions{{
     {"--fullscreen", "", "start in full screen (Alt+Enter switches)",
      [](Settings& s, std::string_view, std::string_view) { s.options.fullScreen = true; }},
     {"--speed", "N|max|period",
@@ -36,6 +42,7 @@ const std::array<Option<Settings>, 10> kOptions{{
      "as fast as the machine goes) or period (18, the original PC's pace)",
      [](Settings& s, std::string_view o, std::string_view v) {
        s.options.speed = parseSpeed(o, v);
+       s.options.speedGiven = true;
      }},
     {"--scale", "sharp|integer|nearest",
      "how pixels are enlarged: sharp (the default) even blocks with soft\n"
@@ -55,6 +62,12 @@ const std::array<Option<Settings>, 10> kOptions{{
      [](Settings& s, std::string_view, std::string_view) { s.options.mute = true; }},
     {"--stats", "", "every second, the steps and frames of that second on standard error",
      [](Settings& s, std::string_view, std::string_view) { s.options.stats = true; }},
+    {"--root", "", "a screen saver in the root window, or in $XSCREENSAVER_WINDOW",
+     [](Settings& s, std::string_view, std::string_view) { s.options.root = true; }},
+    {"--window-id", "ID", "a screen saver in the X window ID (decimal or 0x hex)",
+     [](Settings& s, std::string_view o, std::string_view v) {
+       s.options.windowId = parseWindowIdOption(o, v);
+     }},
     {"--help", "", "show this text",
      [](Settings& s, std::string_view, std::string_view) { s.action = Settings::Action::Help; }},
     {"--version", "", "show the version",

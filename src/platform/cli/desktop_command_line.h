@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/cli/window_id.h"
+
 namespace z::cli {
 
 // Generation steps a second a paced run may ask for.
@@ -16,6 +18,9 @@ inline constexpr int kSlowestSpeed = 1;
 inline constexpr int kFastestSpeed = 1'000'000;
 // About what the program managed on the PC it was written for (README: the speed).
 inline constexpr int kPeriodSpeed = 18;
+// A screen saver's pace unless --speed says otherwise: each figure can be seen being traced
+// (about four steps a frame), and a pattern grows for its few seconds before boredom ends it.
+inline constexpr int kScreenSaverSpeed = 250;
 
 enum class ScaleMode { Sharp, Integer, Nearest };
 
@@ -30,6 +35,11 @@ struct DesktopOptions {
   std::optional<std::filesystem::path> drives;
   bool mute = false;
   bool stats = false;
+  // Whether --speed was given: a screen saver has a pace of its own otherwise.
+  bool speedGiven = false;
+  // A screen saver: into the root window (or the daemon's window), or into the given one.
+  bool root = false;
+  std::optional<WindowId> windowId;
 };
 
 struct DesktopCommandLine {

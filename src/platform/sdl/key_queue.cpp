@@ -7,8 +7,7 @@ namespace z::sdl {
 void KeyQueue::push(std::string key) {
   {
     std::lock_guard lock(mutex_);
-    if (keys_.size() >= kCapacity) return;
-    keys_.push_back(std::move(key));
+    if (!keys_.push(std::move(key))) return;
     pending_.store(true, std::memory_order_release);
   }
   arrived_.notify_one();
@@ -42,9 +41,7 @@ bool KeyQueue::waitForKey(std::chrono::steady_clock::time_point deadline) {
 
 std::string KeyQueue::takeLocked() {
   if (closed_) throw ProgramEnd{ProgramEnd::Reason::WindowClosed};
-  if (keys_.empty()) return {};
-  std::string key = std::move(keys_.front());
-  keys_.pop_front();
+  std::string key = keys_.take();
   pending_.store(!keys_.empty(), std::memory_order_release);
   return key;
 }

@@ -1,21 +1,19 @@
 #pragma once
 // The type-ahead buffer between the window (which pushes keys) and the program thread (which
-// polls them). Like the PC's, it holds 15 keys and drops further ones until there is room.
-// Once the window is closed, every poll ends the program.
+// polls them), under the keyboard's one type-ahead rule (15 keys; further ones are dropped
+// until there is room). Once the window is closed, every poll ends the program.
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
-#include <cstddef>
-#include <deque>
 #include <mutex>
 #include <string>
+
+#include "display/type_ahead.h"
 
 namespace z::sdl {
 
 class KeyQueue {
  public:
-  static constexpr std::size_t kCapacity = 15;
-
   void push(std::string key);
   void close();
   // Never waits: the oldest key, or "". Throws ProgramEnd (window closed) once closed. The
@@ -32,7 +30,7 @@ class KeyQueue {
 
   std::mutex mutex_;
   std::condition_variable arrived_;
-  std::deque<std::string> keys_;
+  TypeAhead keys_;
   bool closed_ = false;
   // Whether a poll may find anything (a key, or the closed queue); written under the lock.
   std::atomic<bool> pending_{false};

@@ -1,6 +1,5 @@
 #include "platform/terminal/terminal_host.h"
 
-#include "display/program_end.h"
 #include "platform/sdl/screen_snapshot.h"
 #include "platform/terminal/terminal_painter.h"
 
@@ -9,9 +8,6 @@ namespace {
 
 // How long a waiting poll waits for a key before it lets its loop run again.
 constexpr std::chrono::milliseconds kKeyWait{15};
-// The bytes of one escape sequence arrive together; an ESC that stays alone this long was
-// the ESC key.
-constexpr std::chrono::milliseconds kEscapeSequenceGap{50};
 
 }  // namespace
 
@@ -20,26 +16,13 @@ std::string TerminalHost::pollKey() { return poll(std::chrono::milliseconds{0});
 std::string TerminalHost::pollKeyWaiting() { return poll(kKeyWait); }
 
 std::string TerminalHost::poll(std::chrono::milliseconds wait) {
-  // Read only when every key read so far is taken, so the buffer never grows.
-  if (keys_.empty() && !inputEnded_) {
-    const std::optional<std::string> bytes = session_.read(wait);
-    const auto now = std::chrono::steady_clock::now();
-    if (!bytes) {
-      inputEnded_ = true;
-    } else if (!bytes->empty()) {
-      decoder_.feed(*bytes);
-      lastInput_ = now;
-    }
-    const bool idle = inputEnded_ || now - lastInput_ >= kEscapeSequenceGap;
-    while (auto key = decoder_.next(idle)) keys_.push_back(std::move(*key));
+  // Every poll drains what the terminal has sent, so that keys typed ahead meet the same
+  // type-ahead rule as in the window; it only waits when no key is waiting.
+  if (!keys_.inputEnded()) {
+    const auto bytes = session_.read(keys_.keyWaiting() ? std::chrono::milliseconds{0} : wait);
+    keys_.receive(bytes, TerminalKeys::Clock::now());
   }
-  if (keys_.empty()) {
-    if (inputEnded_) throw ProgramEnd{ProgramEnd::Reason::WindowClosed};
-    return {};
-  }
-  std::string key = std::move(keys_.front());
-  keys_.pop_front();
-  return key;
+  return keys_.take();
 }
 
 void TerminalHost::present(const Screen& screen) {

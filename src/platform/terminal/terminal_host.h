@@ -5,12 +5,11 @@
 // terminal's input ends, the next poll ends the program, as closing the window does.
 #include <chrono>
 #include <cstdint>
-#include <deque>
 #include <optional>
 #include <string>
 
 #include "platform/sdl/desktop_host.h"
-#include "platform/terminal/terminal_key_decoder.h"
+#include "platform/terminal/terminal_keys.h"
 #include "platform/terminal/terminal_session.h"
 
 namespace z::terminal {
@@ -28,10 +27,7 @@ class TerminalHost final : public sdl::DesktopHost {
   std::string poll(std::chrono::milliseconds wait);
 
   TerminalSession session_;
-  TerminalKeyDecoder decoder_;
-  std::deque<std::string> keys_;
-  std::chrono::steady_clock::time_point lastInput_{};
-  bool inputEnded_ = false;
+  TerminalKeys keys_;
   std::optional<std::uint64_t> shownRevision_;
   int shownMode_ = -1;
 };

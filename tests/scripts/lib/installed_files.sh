@@ -6,7 +6,8 @@ installed_files() {
   local id=net.zpatterns.Z size doc
   printf '%s\n' bin/z bin/z-render share/man/man6/z.6 share/man/man6/z-render.6 \
     "share/applications/$id.desktop" "share/metainfo/$id.metainfo.xml" \
-    share/doc/z/README.md share/doc/z/LICENSE
+    share/doc/z/README.md share/doc/z/LICENSE \
+    share/xscreensaver/config/z.xml libexec/xscreensaver/z
   for size in 48 128 256; do echo "share/icons/hicolor/${size}x${size}/apps/$id.png"; done
   for doc in "$1"/docs/*.md; do
     [ -e "$doc" ] && echo "share/doc/z/$(basename "$doc")"

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 #include "display/program_end.h"
 #include "platform/sdl/frame_painter.h"
@@ -70,11 +71,11 @@ std::string WebHost::nextKey() {
   std::array<char, 64> name{};
   for (;;) {
     const int modifiers = z_page_next_key(name.data(), static_cast<int>(name.size()));
-    if (modifiers < 0) return {};
+    if (modifiers < 0) return keys_.take();
     const DomKeyPress press{name.data(), (modifiers & 1) != 0, (modifiers & 2) != 0,
                             (modifiers & 4) != 0, (modifiers & 8) != 0};
     std::string key = translateDomKey(press);
-    if (!key.empty()) return key;
+    if (!key.empty()) keys_.push(std::move(key));
   }
 }
 
@@ -169,8 +170,9 @@ void WebHost::beginGenerationStep(std::int64_t step) {
     paceOriginStep_ = step;
     return;
   }
-  if (due <= now) return;
-  // A key wakes the wait early: the step runs now and reads it at its end.
+  // A key waiting, or one that comes during the wait, lets the step run now: it reads the
+  // key at its end.
+  if (due <= now || !keys_.empty()) return;
   showScreen();
   pause(due - now, true);
   nextYield_ = nowSeconds() + kFrameSeconds;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "display/host.h"
+#include "display/type_ahead.h"
 #include "platform/sdl/screen_snapshot.h"
 #include "platform/sdl/system_clock.h"
 #include "platform/web/web_options.h"
@@ -40,9 +41,11 @@ class WebHost final : public Host {
   // early when `untilKey`.
   void pause(double seconds, bool untilKey);
   void yieldWhenFrameDue();
+  // Moves every key the page holds into the type-ahead buffer, then takes the oldest.
   std::string nextKey();
 
   WebRunOptions options_;
+  TypeAhead keys_;
   sdl::LocalClock localClock_;
   const Screen* screen_ = nullptr;
   sdl::ScreenSnapshot snapshot_;

@@ -1,0 +1,49 @@
+#include "platform/sdl/window_recorder.h"
+
+#include <utility>
+
+#include "files/file_system.h"
+#include "files/safe_output.h"
+
+namespace z::sdl {
+namespace {
+
+std::optional<pictures::ColorPicture> graphicsOf(const ScreenSnapshot& shown) {
+  if (shown.mode != kGraphicsMode) return std::nullopt;
+  return pictures::screenPicture(shown.videoBuffer, shown.pixelColors);
+}
+
+}  // namespace
+
+WindowRecorder::WindowRecorder(std::function<std::filesystem::path()> newPath)
+    : newPath_(std::move(newPath)) {}
+
+std::optional<WindowRecorder::Outcome> WindowRecorder::toggle(double now,
+                                                              const ScreenSnapshot& shown) {
+  if (recording_) return stop(now);
+  path_ = newPath_();
+  recording_.emplace(files::hostFileSystem(), path_);
+  recording_->frameShown(now, graphicsOf(shown));
+  return std::nullopt;
+}
+
+std::optional<WindowRecorder::Outcome> WindowRecorder::frameShown(double now,
+                                                                  const ScreenSnapshot& shown) {
+  if (!recording_) return std::nullopt;
+  recording_->frameShown(now, graphicsOf(shown));
+  if (recording_->full()) return stop(now);
+  return std::nullopt;
+}
+
+std::optional<WindowRecorder::Outcome> WindowRecorder::stop(double now) {
+  if (!recording_) return std::nullopt;
+  const std::error_code error = recording_->stop(now);
+  recording_.reset();
+  if (error == std::errc::no_message) {
+    return Outcome{false, "nothing recorded: the graphics screen never showed"};
+  }
+  if (error) return Outcome{false, files::writeFailure(path_, error)};
+  return Outcome{true, "recording saved to " + path_.string()};
+}
+
+}  // namespace z::sdl

@@ -1,0 +1,78 @@
+#include "platform/x11/saver_host.h"
+
+#include <poll.h>
+#include <sys/signalfd.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+
+#include "platform/sdl/frame_painter.h"
+
+namespace z::x11 {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// How long a waiting poll waits before it lets its loop run again.
+constexpr std::chrono::milliseconds kKeyWait{15};
+// A screen saver paints at 30 frames a second: smooth enough, and light on the machine.
+constexpr std::chrono::milliseconds kFramePeriod{33};
+
+// Silent whatever the command line says, and at its own pace unless told otherwise.
+cli::DesktopOptions saverOptions(cli::DesktopOptions options) {
+  options.mute = true;
+  if (!options.speedGiven) options.speed = cli::kScreenSaverSpeed;
+  return options;
+}
+
+}  // namespace
+
+SaverHost::SaverHost(std::unique_ptr<X11WindowPainter> painter, const cli::DesktopOptions& options)
+    : DesktopHost(saverOptions(options)),
+      painter_(std::move(painter)),
+      frame_(static_cast<std::size_t>(sdl::kFrameWidth * sdl::kFrameHeight), sdl::framePixel(0)) {}
+
+std::string SaverHost::pollKey() { return keys_.pop(); }
+
+std::string SaverHost::pollKeyWaiting() { return keys_.popWaiting(kKeyWait); }
+
+// The end of the program wakes a paced wait, so that a signal ends it at once.
+bool SaverHost::waitForKeyUntil(sdl::StepPacer::Clock::time_point deadline) {
+  return keys_.waitForKey(deadline);
+}
+
+void SaverHost::runEventLoop(const std::atomic<bool>& programFinished, int signals) {
+  auto nextFrame = Clock::now();
+  bool ending = false;
+  while (!programFinished.load(std::memory_order_acquire)) {
+    if (!ending && !painter_->handleEvents()) {
+      keys_.close();
+      ending = true;
+    }
+    if (!ending) {
+      frames_.request();
+      showFrame();
+    }
+    nextFrame = std::max(nextFrame + kFramePeriod, Clock::now());
+    const auto wait = std::chrono::ceil<std::chrono::milliseconds>(nextFrame - Clock::now());
+    pollfd watched[2] = {{painter_->connection(), POLLIN, 0}, {signals, POLLIN, 0}};
+    if (poll(watched, 2, static_cast<int>(ending ? kKeyWait.count() : wait.count())) > 0 &&
+        (watched[1].revents & POLLIN) != 0) {
+      signalfd_siginfo signal{};
+      if (read(signals, &signal, sizeof signal) > 0) {
+        keys_.close();
+        ending = true;
+      }
+    }
+  }
+}
+
+void SaverHost::showFrame() {
+  if (!frames_.takeLatest(shown_, shownSerial_) && !painter_->needsPainting()) return;
+  // No cursor blinks in a screen saver: only the graphics screen is ever shown.
+  sdl::paintFrame(shown_, false, frame_);
+  painter_->show(frame_);
+}
+
+}  // namespace z::x11

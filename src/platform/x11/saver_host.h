@@ -1,0 +1,50 @@
+#pragma once
+// The host of a screen saver: the program draws into a window that another program owns (or
+// the root window), on its own thread, while the main thread paints that window. There is
+// no keyboard (the window's owner keeps the input) and no sound; ending it is the owner's
+// choice, by a signal, which the next keyboard poll turns into the end of the program. Steps
+// are paced at the screen saver's own speed unless the command line sets one.
+#include <atomic>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/cli/desktop_command_line.h"
+#include "platform/sdl/desktop_host.h"
+#include "platform/sdl/frame_exchange.h"
+#include "platform/sdl/key_queue.h"
+#include "platform/x11/x11_window_painter.h"
+
+namespace z::x11 {
+
+class SaverHost final : public sdl::DesktopHost {
+ public:
+  SaverHost(std::unique_ptr<X11WindowPainter> painter, const cli::DesktopOptions& options);
+
+  // Program thread.
+  std::string pollKey() override;
+  std::string pollKeyWaiting() override;
+  void present(const Screen& screen) override { frames_.offer(screen); }
+  // Nothing sounds, so nothing needs waiting for.
+  void sleepUntil(double /*monotonicSeconds*/) override {}
+  bool probeColorDisplay() override { return true; }
+
+  // Main thread: paints the window until the program has finished. A signal read from
+  // `signals` (a signal descriptor), or the window's end, ends the program.
+  void runEventLoop(const std::atomic<bool>& programFinished, int signals);
+
+ private:
+  bool waitForKeyUntil(sdl::StepPacer::Clock::time_point deadline) override;
+  void showFrame();
+
+  std::unique_ptr<X11WindowPainter> painter_;
+  sdl::KeyQueue keys_;  // never holds a key; closed to end the program
+  sdl::FrameExchange frames_;
+
+  // Main thread only.
+  sdl::ScreenSnapshot shown_;
+  std::uint64_t shownSerial_ = 0;
+  std::vector<std::uint32_t> frame_;
+};
+
+}  // namespace z::x11

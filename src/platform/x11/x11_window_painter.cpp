@@ -1,0 +1,127 @@
+#include "platform/x11/x11_window_painter.h"
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <atomic>
+#include <stdexcept>
+
+#include "platform/x11/picture_scaler.h"
+
+namespace z::x11 {
+namespace {
+
+// Xlib reports protocol errors through one process-wide handler; a window that its owner
+// destroys while z paints it raises BadWindow or BadDrawable, which ends the painting.
+std::atomic<bool> windowLost{false};
+
+int recordError(Display* /*display*/, XErrorEvent* error) {
+  if (error->error_code == BadWindow || error->error_code == BadDrawable ||
+      error->error_code == BadMatch) {
+    windowLost.store(true);
+  }
+  return 0;
+}
+
+}  // namespace
+
+struct X11WindowPainter::Connection {
+  Display* display = nullptr;
+  GC gc = nullptr;
+  XImage* image = nullptr;
+  Visual* visual = nullptr;
+  int depth = 0;
+
+  ~Connection() {
+    if (image != nullptr) {
+      image->data = nullptr;  // the pixels belong to the painter
+      XDestroyImage(image);
+    }
+    if (gc != nullptr) XFreeGC(display, gc);
+    if (display != nullptr) XCloseDisplay(display);
+  }
+};
+
+X11WindowPainter::X11WindowPainter(const DrawTarget& target) : x_(std::make_unique<Connection>()) {
+  x_->display = XOpenDisplay(nullptr);
+  if (x_->display == nullptr) throw std::runtime_error("cannot open the X display");
+  XSetErrorHandler(recordError);
+  window_ = target.window.value_or(DefaultRootWindow(x_->display));
+  XWindowAttributes attributes{};
+  if (XGetWindowAttributes(x_->display, window_, &attributes) == 0 || windowLost.load()) {
+    throw std::runtime_error("there is no window " + std::to_string(window_));
+  }
+  // The frame's own 0xRRGGBB layout: what every true-colour display of 24 bits uses.
+  const Visual* visual = attributes.visual;
+  if (visual->c_class != TrueColor || attributes.depth < 24 || visual->red_mask != 0xFF0000 ||
+      visual->green_mask != 0xFF00 || visual->blue_mask != 0xFF) {
+    throw std::runtime_error("the window's colours are not 24-bit true colour");
+  }
+  x_->visual = attributes.visual;
+  x_->depth = attributes.depth;
+  extent_ = {attributes.width, attributes.height};
+  // Only what the window's owner allows every client to watch: its geometry, its exposure
+  // and its end. Input stays with the owner.
+  XSelectInput(x_->display, window_, StructureNotifyMask | ExposureMask);
+  x_->gc = XCreateGC(x_->display, window_, 0, nullptr);
+  makeImage();
+  XSync(x_->display, False);
+  if (windowLost.load())
+    throw std::runtime_error("the window " + std::to_string(window_) + " is gone");
+}
+
+X11WindowPainter::~X11WindowPainter() = default;
+
+int X11WindowPainter::connection() const { return ConnectionNumber(x_->display); }
+
+void X11WindowPainter::makeImage() {
+  if (x_->image != nullptr) {
+    x_->image->data = nullptr;
+    XDestroyImage(x_->image);
+    x_->image = nullptr;
+  }
+  pixels_.assign(static_cast<std::size_t>(extent_.width) * static_cast<std::size_t>(extent_.height),
+                 0);
+  x_->image =
+      XCreateImage(x_->display, x_->visual, static_cast<unsigned>(x_->depth), ZPixmap, 0,
+                   reinterpret_cast<char*>(pixels_.data()), static_cast<unsigned>(extent_.width),
+                   static_cast<unsigned>(extent_.height), 32, extent_.width * 4);
+  if (x_->image == nullptr || x_->image->bits_per_pixel != 32) {
+    throw std::runtime_error("the window's pixels are not 32 bits wide");
+  }
+  needsPainting_ = true;
+}
+
+bool X11WindowPainter::handleEvents() {
+  while (XPending(x_->display) > 0) {
+    XEvent event;
+    XNextEvent(x_->display, &event);
+    switch (event.type) {
+      case ConfigureNotify:
+        if (event.xconfigure.width != extent_.width || event.xconfigure.height != extent_.height) {
+          extent_ = {event.xconfigure.width, event.xconfigure.height};
+          makeImage();
+        }
+        break;
+      case Expose:
+        needsPainting_ = true;
+        break;
+      case DestroyNotify:
+        windowLost.store(true);
+        break;
+      default:
+        break;
+    }
+  }
+  return !windowLost.load();
+}
+
+void X11WindowPainter::show(std::span<const std::uint32_t> frame) {
+  scaleFrame(frame, extent_, pixels_);
+  XPutImage(x_->display, window_, x_->gc, x_->image, 0, 0, 0, 0,
+            static_cast<unsigned>(extent_.width), static_cast<unsigned>(extent_.height));
+  XFlush(x_->display);
+  needsPainting_ = false;
+}
+
+}  // namespace z::x11

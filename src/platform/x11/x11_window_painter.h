@@ -1,0 +1,47 @@
+#pragma once
+// Draws frames into an X window that z did not create: the root window or one handed to it.
+// It only watches the window (its size, exposure and end) and paints it; it never reads its
+// input, never changes its size or properties and never destroys it.
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/sdl/window_layout.h"
+#include "platform/x11/draw_target.h"
+
+namespace z::x11 {
+
+class X11WindowPainter {
+ public:
+  // Throws std::runtime_error (with the reason) when the display or the window cannot be used.
+  explicit X11WindowPainter(const DrawTarget& target);
+  ~X11WindowPainter();
+  X11WindowPainter(const X11WindowPainter&) = delete;
+  X11WindowPainter& operator=(const X11WindowPainter&) = delete;
+
+  // The connection's file descriptor, to wait on for events.
+  int connection() const;
+  // Takes the events that have come. False once the window is gone.
+  bool handleEvents();
+  // Whether the window needs painting again though the frame is the same (exposed, resized).
+  bool needsPainting() const { return needsPainting_; }
+  // Paints the 640 x 200 frame letterboxed into the whole window.
+  void show(std::span<const std::uint32_t> frame);
+
+  WindowId window() const { return window_; }
+
+ private:
+  struct Connection;
+  void readGeometry();
+  void makeImage();
+
+  std::unique_ptr<Connection> x_;
+  WindowId window_ = 0;
+  sdl::Extent extent_{0, 0};
+  bool needsPainting_ = true;
+  std::vector<std::uint32_t> pixels_;
+};
+
+}  // namespace z::x11

@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# z --root on a bare X server: the pattern fills the root window of 1280 x 1024 at 4:3
+# (1280 x 960, black bars of 32 lines above and below), and SIGTERM ends z with status 0
+# within 100 ms. The screenshot stays in the build folder (screensaver_root.png).
+# Arguments: the z program, the z-render program (unused), the test-window program (unused).
+set -euo pipefail
+here="$(dirname "$0")"
+source "$here/lib/desktop_session.sh"
+source "$here/lib/window_picture.sh"
+source "$here/lib/screensaver.sh"
+z="$1"
+shots="$(dirname "$z")"
+require_tools Xvfb xwd convert
+start_screensaver_session
+
+unset XSCREENSAVER_WINDOW
+start_saver "$z" --root
+png="$shots/screensaver_root.png"
+wait_for_pattern "$png" "1280x960+0+32"
+echo "root: pattern $(colors_only "$png" 1280x960+0+32 "${GRAPHICS_COLORS[@]}")"
+for bar in 1280x32+0+0 1280x32+0+992; do
+  colors_only "$png" "$bar" '#000000' >/dev/null || fail "the bar $bar is not black (see $png)"
+done
+ends_on_signal TERM 100
+echo PASS
