@@ -1,6 +1,6 @@
 # Thin wrapper over the CMake presets. `make run` builds and starts z; `make test` builds
 # and runs every test. Both install missing Debian packages first.
-.PHONY: all deps build run test sanitize bench fuzz web format tidy install deb clean
+.PHONY: all deps build run test sanitize bench fuzz web bench-web format tidy install deb clean
 
 all: build
 
@@ -34,6 +34,10 @@ web: deps
 	cmake --preset web
 	cmake --build --preset web
 
+# Generation steps a second in the browser beside z-render, measured in one go.
+bench-web: build web
+	node tests/web/bench.mjs build/web build/default/apps/z-render
+
 # make install PREFIX=/usr/local (the default), honouring DESTDIR for staged installs.
 PREFIX ?= /usr/local
 install: build
@@ -46,8 +50,9 @@ deb: deps
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
 
+# The browser backend is built by emscripten only and has no native compile commands.
 tidy: build
-	clang-tidy -p build/default $$(git ls-files 'src/*.cpp')
+	clang-tidy -p build/default $$(git ls-files 'src/*.cpp' ':!src/platform/web/browser')
 
 clean:
 	rm -rf build

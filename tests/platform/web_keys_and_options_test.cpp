@@ -82,23 +82,38 @@ INSTANTIATE_TEST_SUITE_P(Options, WebOptionsErrorTest,
                                          OptionsCase{{"--speed", "1000001"}, "--speed"},
                                          OptionsCase{{"--speed", "fast"}, "--speed"},
                                          OptionsCase{{"--steps", "-1"}, "--steps"},
-                                         OptionsCase{{"--colour", "1"}, "unknown option --colour"},
-                                         OptionsCase{{"--speed", "max"}, ""}));
+                                         OptionsCase{{"--autorun=1"}, "takes no value"},
+                                         OptionsCase{{"--colour", "1"}, "unknown option"},
+                                         OptionsCase{{"--speed", "max"}, ""},
+                                         OptionsCase{{"--speed=period"}, ""}));
 
 TEST(WebOptionsTest, ReadsEveryOption) {
-  const WebOptionsRead read =
-      readWebOptions({"--seed", "-32768", "--speed", "250", "--autorun", "--steps", "2000"});
+  const WebOptionsRead read = readWebOptions(
+      {"--seed", "-32768", "--speed", "250", "--autorun", "--steps", "2000", "--mute"});
   ASSERT_EQ(read.error, "");
   EXPECT_EQ(read.options.seed, -32768);
   EXPECT_TRUE(read.options.autoRun);
-  EXPECT_EQ(read.options.run.stepsPerSecond, 250.0);
+  EXPECT_EQ(read.options.run.speed, 250);
   EXPECT_EQ(read.options.run.stepLimit, 2000);
+  EXPECT_TRUE(read.options.run.mute);
 
   const WebOptionsRead none = readWebOptions({});
   EXPECT_FALSE(none.options.seed.has_value());
   EXPECT_FALSE(none.options.autoRun);
-  EXPECT_FALSE(none.options.run.stepsPerSecond.has_value());
+  EXPECT_FALSE(none.options.run.speed.has_value());
   EXPECT_FALSE(none.options.run.stepLimit.has_value());
+  EXPECT_FALSE(none.options.run.mute);
+}
+
+TEST(PageHotkeyTest, CtrlF11AndCtrlF12ChangeTheSpeedAndNeverReachTheProgram) {
+  const DomKeyPress slower{"F11", false, true, false, false};
+  const DomKeyPress faster{"F12", false, true, false, false};
+  EXPECT_EQ(pageHotkey(slower), PageCommand::Slower);
+  EXPECT_EQ(pageHotkey(faster), PageCommand::Faster);
+  EXPECT_EQ(pageHotkey({"F11", false, false, false, false}), std::nullopt);
+  EXPECT_EQ(pageHotkey({"F1", false, true, false, false}), std::nullopt);
+  EXPECT_EQ(translateDomKey(slower), "");
+  EXPECT_EQ(translateDomKey(faster), "");
 }
 
 }  // namespace

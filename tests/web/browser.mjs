@@ -47,9 +47,11 @@ export async function launch() {
   };
 }
 
-// A page that records every console error and uncaught exception.
-export async function openPage(browser, url) {
+// A page that records every console error and uncaught exception; `prepare` may set the
+// page up before it loads.
+export async function openPage(browser, url, prepare = async () => {}) {
   const page = await browser.newPage();
+  await prepare(page);
   const errors = [];
   page.on("console", (message) => {
     if (message.type() === "error") errors.push(message.text());

@@ -35,9 +35,9 @@ after(async () => {
 });
 
 // A page in a browser context of its own: storage from other tests never shows.
-async function open(query = "") {
+async function open(query = "", prepare = undefined) {
   const context = await browser.browser.createBrowserContext();
-  const opened = await openPage(context, `${server.url}${query}`);
+  const opened = await openPage(context, `${server.url}${query}`, prepare);
   return { ...opened, context };
 }
 
@@ -165,8 +165,115 @@ describe("the page", () => {
   test("refuses an unknown option as the command line does", async () => {
     const { page, errors, context } = await open("?colour=1");
     await waitFor(page, () => document.body.dataset.state === "bad-options");
-    assert.match(await page.$eval("#status", (s) => s.textContent), /unknown option --colour/);
+    assert.match(await page.$eval("#status", (s) => s.textContent), /unknown option "--colour"/);
     assert.equal(errors.length, 1);
+    await context.close();
+  });
+});
+
+// Records every tone the page starts through Web Audio: its wave, frequency, start and stop
+// times and the gain ramps that shape it.
+async function recordTones(page) {
+  await page.evaluateOnNewDocument(() => {
+    window.zTones = [];
+    const createOscillator = AudioContext.prototype.createOscillator;
+    const createGain = AudioContext.prototype.createGain;
+    let ramps = [];
+    AudioContext.prototype.createGain = function () {
+      const gain = createGain.call(this);
+      const ramp = gain.gain.linearRampToValueAtTime.bind(gain.gain);
+      ramps = [];
+      const mine = ramps;
+      gain.gain.linearRampToValueAtTime = (value, time) => {
+        mine.push([value, time]);
+        return ramp(value, time);
+      };
+      return gain;
+    };
+    AudioContext.prototype.createOscillator = function () {
+      const oscillator = createOscillator.call(this);
+      const tone = { stops: [] };
+      const start = oscillator.start.bind(oscillator);
+      const stop = oscillator.stop.bind(oscillator);
+      oscillator.start = (time) => {
+        Object.assign(tone, { type: oscillator.type, frequency: oscillator.frequency.value, start: time, ramps });
+        start(time);
+      };
+      oscillator.stop = (time) => {
+        tone.stops.push(time);
+        stop(time);
+      };
+      window.zTones.push(tone);
+      return oscillator;
+    };
+  });
+}
+
+function soundLog(folder) {
+  return readFileSync(join(folder, "sound.txt"), "utf8").trim().split("\n")
+    .map((line) => line.split(" ")).filter(([kind]) => kind === "tone")
+    .map(([, frequency, ticks]) => ({ frequency: Number(frequency), ticks: Number(ticks) }));
+}
+
+describe("sound and options", () => {
+  // "q" sounds the AutoRun state: a low boop when on, a high beep when off.
+  for (const [query, referenceKeys] of [["?seed=5", ["q"]], ["?seed=5&autorun=1", ["a", "q"]]]) {
+    test(`q after ${query} sounds as z-render's ${referenceKeys.join(", ")}`, async () => {
+      const folder = render(["--seed", "5", "--steps", "5", "--sound-log", "sound.txt"],
+        referenceKeys);
+      const expected = soundLog(folder).at(-1);
+
+      const { page, errors, context } = await open(query, recordTones);
+      await waitFor(page, () => zPage.stepsCompleted > 0);
+      await press(page, "q");
+      await waitFor(page, () => window.zTones.length > 0 && window.zTones[0].start !== undefined);
+      const [tone] = await page.evaluate(() => window.zTones);
+      assert.equal(tone.type, "square");
+      assert.equal(tone.frequency, expected.frequency);
+      // The length in thirty-seconds of a clock tick, each 2048 / 1193180 s, ramps included.
+      const seconds = (Math.round(expected.ticks * 32) * 2048) / 1193180;
+      assert.ok(Math.abs(tone.stops[0] - tone.start - seconds) < 1e-6, JSON.stringify(tone));
+      assert.deepEqual(tone.ramps.map(([value]) => value), [0.25, 0]);
+      assert.ok(Math.abs(tone.ramps[0][1] - tone.start - 0.0015) < 1e-6, "a 1.5 ms rise");
+      assert.ok(Math.abs(tone.ramps[1][1] - tone.stops[0]) < 1e-6, "a fall to its end");
+      assert.deepEqual(errors, []);
+      await context.close();
+    });
+  }
+
+  test("mute=1 keeps the page silent", async () => {
+    const { page, errors, context } = await open("?seed=5&mute=1", recordTones);
+    await waitFor(page, () => zPage.stepsCompleted > 0);
+    await press(page, "q", "a");
+    await waitFor(page, (steps) => zPage.stepsCompleted > steps + 1000,
+      await page.evaluate(() => zPage.stepsCompleted));
+    assert.deepEqual(await page.evaluate(() => window.zTones), []);
+    assert.deepEqual(errors, []);
+    await context.close();
+  });
+
+  test("speed paces the steps", async () => {
+    const { page, errors, context } = await open("?seed=5&speed=250");
+    await waitFor(page, () => zPage.stepsCompleted > 10);
+    const rate = await page.evaluate(() => new Promise((done) => {
+      const steps = zPage.stepsCompleted;
+      const start = performance.now();
+      setTimeout(() => done(((zPage.stepsCompleted - steps) * 1000) / (performance.now() - start)),
+        2000);
+    }));
+    assert.ok(rate > 200 && rate < 300, `${rate} steps a second`);
+    assert.equal(await page.title(), "Z \u2014 250 steps/s");
+
+    // Ctrl+F12 and Ctrl+F11 move along the desktop's ladder and never reach the program.
+    const title = (text) => page.waitForFunction((t) => document.title === t, {}, text);
+    await page.keyboard.down("Control");
+    await press(page, "F12");
+    await title("Z \u2014 500 steps/s");
+    await press(page, "F11", "F11");
+    await title("Z \u2014 120 steps/s");
+    await page.keyboard.up("Control");
+    assert.match(await screenText(page), /^ {80}\n/, "still drawing, no screen opened");
+    assert.deepEqual(errors, []);
     await context.close();
   });
 });

@@ -10,17 +10,6 @@ namespace {
 
 using Settings = DesktopCommandLine;
 
-std::optional<int> parseSpeed(std::string_view option, std::string_view text) {
-  if (text == "max") return std::nullopt;
-  if (text == "period") return kPeriodSpeed;
-  if (!text.empty() && text.front() >= '0' && text.front() <= '9') {
-    return static_cast<int>(parseInteger(option, text, kSlowestSpeed, kFastestSpeed,
-                                         "steps a second from 1 to 1000000, max or period"));
-  }
-  throw UsageError(std::string(option) + " needs steps a second from 1 to 1000000, max or " +
-                   "period, not " + quoted(text));
-}
-
 ScaleMode parseScale(std::string_view option, std::string_view text) {
   if (text == "sharp") return ScaleMode::Sharp;
   if (text == "integer") return ScaleMode::Integer;
@@ -77,6 +66,17 @@ const std::array<Option<Settings>, 12> kOptions{{
 }};
 
 }  // namespace
+
+std::optional<int> parseSpeed(std::string_view option, std::string_view text) {
+  if (text == "max") return std::nullopt;
+  if (text == "period") return kPeriodSpeed;
+  if (!text.empty() && text.front() >= '0' && text.front() <= '9') {
+    return static_cast<int>(parseInteger(option, text, kSlowestSpeed, kFastestSpeed,
+                                         "steps a second from 1 to 1000000, max or period"));
+  }
+  throw UsageError(std::string(option) + " needs steps a second from 1 to 1000000, max or " +
+                   "period, not " + quoted(text));
+}
 
 std::string desktopUsage() {
   return "Usage: z [OPTION]...\n"

@@ -48,6 +48,9 @@ struct DesktopCommandLine {
   DesktopOptions options;
 };
 
+// A --speed value: N steps a second, max (empty: unpaced) or period. Throws UsageError.
+std::optional<int> parseSpeed(std::string_view option, std::string_view text);
+
 // The arguments after the program name. Throws UsageError.
 DesktopCommandLine parseDesktopCommandLine(std::span<const std::string_view> args);
 

@@ -66,6 +66,13 @@ std::optional<std::string> namedKeyCode(const DomKeyPress& press) {
 
 }  // namespace
 
+std::optional<PageCommand> pageHotkey(const DomKeyPress& press) {
+  if (!press.ctrl) return std::nullopt;
+  if (press.key == "F11") return PageCommand::Slower;
+  if (press.key == "F12") return PageCommand::Faster;
+  return std::nullopt;
+}
+
 std::string translateDomKey(const DomKeyPress& press) {
   if (press.key == "Enter" && press.alt && !press.ctrl) return {};
   if (std::optional<std::string> code = namedKeyCode(press)) return *code;

@@ -3,6 +3,7 @@
 // the window: one character, or character 0 and a PC scan code for an extended key. A press
 // is named as the page names it: its key value ("a", "A", "Enter", "ArrowUp", "F1") and the
 // modifiers held. Alt+Enter belongs to the page (full screen) and gives the program nothing.
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,5 +19,10 @@ struct DomKeyPress {
 
 // The program's code for the press; "" when the press gives the program nothing.
 std::string translateDomKey(const DomKeyPress& press);
+
+// The page's own keys, in the desktop window's convention, never passed to the program:
+// Ctrl+F11 slower, Ctrl+F12 faster along the speed ladder.
+enum class PageCommand { Slower, Faster };
+std::optional<PageCommand> pageHotkey(const DomKeyPress& press);
 
 }  // namespace z::web

@@ -1,8 +1,9 @@
 #pragma once
 // The page's options, given as the command line's (the page turns ?seed=5&speed=250&autorun=1
-// into --seed 5 --speed 250 --autorun): --seed N (a fixed seed; no title screen), --speed N
-// or max (generation steps a second), --autorun (AutoRun on from the start, without its
-// cue), --steps N (the run ends after N generation steps, its picture kept on the page).
+// into --seed 5 --speed 250 --autorun) and read by the code both programs' command lines
+// share: --seed N (a fixed seed; no title screen), --speed N|max|period, --autorun (AutoRun
+// on from the start, without its cue), --mute, and --steps N (the run ends after N
+// generation steps, its picture kept on the page).
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -13,10 +14,11 @@
 namespace z::web {
 
 struct WebRunOptions {
-  // Generation steps a second; none: as fast as the browser allows.
-  std::optional<double> stepsPerSecond;
+  // Generation steps a second; empty: as fast as the browser allows.
+  std::optional<int> speed;
   // The run ends after this many generation steps (the picture stays on the page).
   std::optional<std::int64_t> stepLimit;
+  bool mute = false;
 };
 
 struct WebOptions {

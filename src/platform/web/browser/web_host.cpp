@@ -10,6 +10,7 @@
 #include "display/program_end.h"
 #include "platform/sdl/frame_painter.h"
 #include "platform/sdl/system_clock.h"
+#include "platform/sdl/window_title.h"
 #include "platform/web/dom_key_translator.h"
 
 // The page's side of the host lives in page/z-page.js as Module.zPage.
@@ -31,6 +32,7 @@ EM_JS(void, z_page_start_tone, (int frequency, double seconds), {
 });
 EM_JS(void, z_page_steps_completed, (double steps), { Module.zPage.stepsCompleted = steps; });
 EM_JS(void, z_page_stop_sound, (), { Module.zPage.stopSound(); });
+EM_JS(void, z_page_set_title, (const char* title), { document.title = UTF8ToString(title); });
 EM_ASYNC_JS(void, z_page_pause, (double milliseconds, int untilKey), {
   await Module.zPage.pause(milliseconds, untilKey !== 0);
 });
@@ -44,11 +46,9 @@ namespace z::web {
 namespace {
 
 constexpr double kFrameSeconds = 1.0 / 60.0;
+constexpr int kPollsPerClockReading = 16;
 // A waiting poll gives the page this long before its loop runs again.
 constexpr double kKeyWaitSeconds = 0.015;
-// A paced run that falls this far behind (a hidden tab) starts its schedule afresh
-// instead of racing to catch up.
-constexpr double kPaceSlackSeconds = 0.25;
 // The adapter blinks the cursor every eight display fields: 8/60 s on, 8/60 s off.
 constexpr double kCursorBlinkPhaseSeconds = 8.0 / 60.0;
 constexpr std::int64_t kTimerHz = 1193180;
@@ -65,7 +65,14 @@ bool cursorPhaseLit(double seconds) {
 }  // namespace
 
 WebHost::WebHost(const WebRunOptions& options)
-    : options_(options), frame_(kFramePixels), rgba_(kFramePixels * 4) {}
+    : options_(options), frame_(kFramePixels), rgba_(kFramePixels * 4), pacer_(options.speed) {
+  z_page_set_title(sdl::windowTitle(pacer_.rate(), "").c_str());
+}
+
+void WebHost::changeSpeed(bool faster) {
+  pacer_.setRate(faster ? sdl::fasterSpeed(pacer_.rate()) : sdl::slowerSpeed(pacer_.rate()));
+  z_page_set_title(sdl::windowTitle(pacer_.rate(), "").c_str());
+}
 
 std::string WebHost::nextKey() {
   std::array<char, 64> name{};
@@ -74,6 +81,10 @@ std::string WebHost::nextKey() {
     if (modifiers < 0) return keys_.take();
     const DomKeyPress press{name.data(), (modifiers & 1) != 0, (modifiers & 2) != 0,
                             (modifiers & 4) != 0, (modifiers & 8) != 0};
+    if (const std::optional<PageCommand> command = pageHotkey(press)) {
+      changeSpeed(*command == PageCommand::Faster);
+      continue;
+    }
     std::string key = translateDomKey(press);
     if (!key.empty()) keys_.push(std::move(key));
   }
@@ -95,6 +106,10 @@ std::string WebHost::pollKeyWaiting() {
 void WebHost::present(const Screen& screen) { screen_ = &screen; }
 
 void WebHost::yieldWhenFrameDue() {
+  // Reading the page's clock costs a call out of the program: at a few microseconds a step,
+  // every 16th poll still finds the frame's end well within a millisecond.
+  if (++pollsSinceClock_ < kPollsPerClockReading) return;
+  pollsSinceClock_ = 0;
   const double now = nowSeconds();
   if (now < nextYield_) return;
   showScreen();
@@ -138,6 +153,7 @@ std::uint16_t WebHost::clockTicks() {
 TimeOfDay WebHost::timeOfDay() { return localClock_.read().time; }
 
 void WebHost::startTone(int frequency, int thirtySeconds) {
+  if (options_.mute) return;
   const double seconds =
       static_cast<double>(std::int64_t{thirtySeconds} * kTimerCountsPerThirtySecond) /
       static_cast<double>(kTimerHz);
@@ -156,25 +172,15 @@ void WebHost::sleepUntil(double monotonicSeconds) {
   nextYield_ = nowSeconds() + kFrameSeconds;
 }
 
-void WebHost::beginGenerationStep(std::int64_t step) {
-  if (!options_.stepsPerSecond) return;
-  const double now = nowSeconds();
-  if (paceOriginStep_ < 0) {
-    paceOrigin_ = now;
-    paceOriginStep_ = step;
-  }
-  const double due =
-      paceOrigin_ + static_cast<double>(step - paceOriginStep_) / *options_.stepsPerSecond;
-  if (now - due > kPaceSlackSeconds) {
-    paceOrigin_ = now;
-    paceOriginStep_ = step;
-    return;
-  }
+void WebHost::beginGenerationStep(std::int64_t /*step*/) {
+  if (!pacer_.rate() && !pacer_.rateChanged()) return;
+  const auto now = sdl::StepPacer::Clock::now();
+  const auto due = pacer_.nextStepDue(now);
   // A key waiting, or one that comes during the wait, lets the step run now: it reads the
   // key at its end.
   if (due <= now || !keys_.empty()) return;
   showScreen();
-  pause(due - now, true);
+  pause(std::chrono::duration<double>(due - now).count(), true);
   nextYield_ = nowSeconds() + kFrameSeconds;
 }
 

@@ -11,6 +11,7 @@
 #include "display/host.h"
 #include "display/type_ahead.h"
 #include "platform/sdl/screen_snapshot.h"
+#include "platform/sdl/step_pacer.h"
 #include "platform/sdl/system_clock.h"
 #include "platform/web/web_options.h"
 
@@ -43,6 +44,8 @@ class WebHost final : public Host {
   void yieldWhenFrameDue();
   // Moves every key the page holds into the type-ahead buffer, then takes the oldest.
   std::string nextKey();
+  // Ctrl+F11 and Ctrl+F12: the next speed down or up the ladder, shown in the page's title.
+  void changeSpeed(bool faster);
 
   WebRunOptions options_;
   TypeAhead keys_;
@@ -55,9 +58,8 @@ class WebHost final : public Host {
   bool shownOnce_ = false;
   bool shownCursorLit_ = false;
   double nextYield_ = 0.0;
-  // Pacing: the time and step number that the schedule counts from.
-  double paceOrigin_ = 0.0;
-  std::int64_t paceOriginStep_ = -1;
+  int pollsSinceClock_ = 0;
+  sdl::StepPacer pacer_;
   std::int64_t stepsCompleted_ = 0;
 };
 

@@ -1,6 +1,6 @@
 // Z's page: the canvas, keys, tones and drive panel that the program's web host (z.js)
 // reaches as Module.zPage. The page's address options are the program's command line:
-// ?seed=5&speed=250&autorun=1 runs as --seed 5 --speed 250 --autorun.
+// ?seed=5&speed=250&autorun=1 runs as --seed 5 --speed 250 --autorun (see pageArguments).
 "use strict";
 
 const zPage = (() => {
@@ -87,7 +87,8 @@ const zPage = (() => {
     "NumLock", "ScrollLock", "Fn"]);
   function browserKeeps(event) {
     const key = event.key.toLowerCase();
-    return event.metaKey || key === "f5" || key === "f11" || key === "f12" ||
+    // Ctrl+F11 and Ctrl+F12 are the page's own speed keys.
+    return event.metaKey || key === "f5" || ((key === "f11" || key === "f12") && !event.ctrlKey) ||
       (event.ctrlKey && (key === "r" || key === "w" || key === "t" || key === "n" ||
         (event.shiftKey && (key === "i" || key === "j"))));
   }
@@ -372,14 +373,14 @@ const zPage = (() => {
   };
 })();
 
+// ?name=value becomes --name value; the flags (?autorun=1, ?mute=1) become --name, and
+// are left out when 0.
+const PAGE_FLAGS = new Set(["autorun", "mute"]);
 function pageArguments(search) {
   const args = [];
   for (const [name, value] of new URLSearchParams(search)) {
-    if (name === "autorun") {
-      if (value !== "0") args.push("--autorun");
-    } else {
-      args.push(`--${name}`, value);
-    }
+    if (!PAGE_FLAGS.has(name)) args.push(`--${name}`, value);
+    else if (value !== "0") args.push(`--${name}`);
   }
   return args;
 }
