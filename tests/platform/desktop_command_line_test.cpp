@@ -69,6 +69,25 @@ TEST(DesktopCommandLine, SpeedAndScaleValues) {
   }
 }
 
+TEST(DesktopCommandLine, TerminalPictures) {
+  EXPECT_FALSE(parse({}).options.terminal);
+  const struct {
+    std::string_view arg;
+    TerminalPicture picture;
+  } cases[] = {
+      {"--terminal", TerminalPicture::Auto},
+      {"--terminal=auto", TerminalPicture::Auto},
+      {"--terminal=symbols", TerminalPicture::Symbols},
+      {"--terminal=sixel", TerminalPicture::Sixel},
+      {"--terminal=kitty", TerminalPicture::Kitty},
+  };
+  for (const auto& c : cases) EXPECT_EQ(parse({c.arg}).options.terminal, c.picture) << c.arg;
+  // The picture follows "=" only: a next argument is an argument of its own.
+  EXPECT_EQ(usageError({"--terminal", "sixel"}), "unexpected argument \"sixel\"");
+  EXPECT_EQ(usageError({"--terminal=Sixel"}),
+            "--terminal needs auto, symbols, sixel or kitty, not \"Sixel\"");
+}
+
 TEST(DesktopCommandLine, HelpWinsAnywhereAndVersionOtherwise) {
   EXPECT_EQ(parse({"--speed", "0", "--help"}).action, Action::Help);
   EXPECT_EQ(parse({"--version", "--help"}).action, Action::Help);
@@ -118,7 +137,7 @@ TEST(DesktopCommandLine, HelpListsEveryOptionWithTheRealPeriodSpeed) {
   const std::string usage = desktopUsage();
   for (const char* option :
        {"--fullscreen", "--speed N|max|period", "--scale", "--seed N", "--autorun", "--drives DIR",
-        "--mute", "--stats", "--help", "--version"}) {
+        "--mute", "--stats", "--terminal[=auto|symbols|sixel|kitty]", "--help", "--version"}) {
     EXPECT_NE(usage.find(option), std::string::npos) << option;
   }
   EXPECT_NE(usage.find("period (" + std::to_string(kPeriodSpeed) + ","), std::string::npos);

@@ -11,10 +11,16 @@ z="$(realpath "$1")"
 WORK="$(mktemp -d)"
 trap stop_session EXIT
 
-# run_z <keys>: z in the scratch folder with those bytes as its input; sets OUT and STATUS.
+# run_z <keys>...: z in the scratch folder with those bytes as its input, a pause between
+# arguments (the terminal shows at most 30 pictures a second, so a screen passed over
+# faster than that is never drawn); sets OUT and STATUS.
 run_z() {
   STATUS=0
-  printf '%b' "$1" | (cd "$WORK" && env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 \
+  local keys
+  for keys in "$@"; do
+    printf '%b' "$keys"
+    sleep 0.3
+  done | (cd "$WORK" && env -u DISPLAY -u WAYLAND_DISPLAY -u COLUMNS -u LINES SDL_VIDEODRIVER=x11 \
     SDL_AUDIODRIVER=dummy timeout 20 "$z" >"$WORK/out" 2>"$WORK/err") || STATUS=$?
   OUT="$(cat "$WORK/out")"
 }
@@ -24,10 +30,12 @@ expect_output() {  # <what> <text>
 }
 
 csi=$'\e['
-message_row8="${csi}8;1H${csi}0;37;40mZ requires a color/graphics display, but it "
-message_row9="${csi}9;1H${csi}0;37;40mappears to me that you don't have one. "
-message_row12="${csi}12;1H${csi}0;37;40m  Hit ${csi}0;97;40mENTER${csi}0;37;40m to exit to DOS, or the space bar to continue anyway..."
-title="${csi}0;97;40m- Z -"
+# Only cells that differ from the cleared terminal are written: the blanks that lead row 12
+# are skipped, and the colours are set only where they change.
+message_row8="${csi}8;1H${csi}37;40mZ requires a color/graphics display, but it${csi}"
+message_row9="${csi}9;1Happears to me that you don't have one.${csi}"
+message_row12="${csi}12;3HHit ${csi}97mENTER ${csi}37mto exit to DOS, or the space bar to continue anyway...${csi}"
+title="${csi}97;40m- Z -"
 
 run_z '\r'
 [ "$STATUS" -eq 0 ] || fail "ENTER on the message: status $STATUS: $(cat "$WORK/err")"
@@ -42,11 +50,11 @@ run_z 'xh\e\e[A\r'
 [[ "$OUT" != *"$title"* ]] || fail "keys other than ENTER and space must be ignored"
 echo "other keys on the message are ignored"
 
-run_z ' xe'
+run_z ' ' 'x' 'e'
 [ "$STATUS" -eq 0 ] || fail "space, a key, then e: status $STATUS: $(cat "$WORK/err")"
-expect_output "the title screen" "${csi}6;1H"
+expect_output "the title screen on row 6" "${csi}6;38H"
 expect_output "the title in white" "$title"
-expect_output "the graphics note" "graphics screen"
+expect_output "the pattern's first cells in the background colour (blue)" "${csi}44m"
 echo "space goes on to the title screen and the graphics screen; e ends z"
 
 STATUS=0

@@ -158,6 +158,10 @@ describe("the page", () => {
       }
     }
     assert.ok(drawn > 0, "a pattern is drawn");
+
+    await press(page, "e");
+    await waitFor(page, () => document.body.dataset.state === "ended");
+    assert.match(await page.$eval("#status", (s) => s.textContent), /Z has ended/);
     assert.deepEqual(errors, []);
     await context.close();
   });

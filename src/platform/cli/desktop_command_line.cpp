@@ -17,13 +17,22 @@ ScaleMode parseScale(std::string_view option, std::string_view text) {
   throw UsageError(std::string(option) + " needs sharp, integer or nearest, not " + quoted(text));
 }
 
+TerminalPicture parseTerminalPicture(std::string_view option, std::string_view text) {
+  if (text.empty() || text == "auto") return TerminalPicture::Auto;
+  if (text == "symbols") return TerminalPicture::Symbols;
+  if (text == "sixel") return TerminalPicture::Sixel;
+  if (text == "kitty") return TerminalPicture::Kitty;
+  throw UsageError(std::string(option) + " needs auto, symbols, sixel or kitty, not " +
+                   quoted(text));
+}
+
 WindowId parseWindowIdOption(std::string_view option, std::string_view text) {
   if (const std::optional<WindowId> id = parseWindowId(text)) return *id;
   throw UsageError(std::string(option) + " needs an X window id, decimal or 0x hex, not " +
                    quoted(text));
 }
 
-const std::array<Option<Settings>, 12> kOptions{{
+const std::array<Option<Settings>, 13> kOptions{{
     {"--fullscreen", "", "start in full screen (Alt+Enter switches)",
      [](Settings& s, std::string_view, std::string_view) { s.options.fullScreen = true; }},
     {"--speed", "N|max|period",
@@ -51,6 +60,13 @@ const std::array<Option<Settings>, 12> kOptions{{
      [](Settings& s, std::string_view, std::string_view) { s.options.mute = true; }},
     {"--stats", "", "every second, the steps and frames of that second on standard error",
      [](Settings& s, std::string_view, std::string_view) { s.options.stats = true; }},
+    {"--terminal", "[=auto|symbols|sixel|kitty]",
+     "play in this terminal, the graphics screen drawn in character\n"
+     "cells (symbols), sixel or kitty images; auto, the default, picks\n"
+     "what the terminal says it can show",
+     [](Settings& s, std::string_view o, std::string_view v) {
+       s.options.terminal = parseTerminalPicture(o, v);
+     }},
     {"--root", "", "a screen saver in the root window, or in $XSCREENSAVER_WINDOW",
      [](Settings& s, std::string_view, std::string_view) { s.options.root = true; }},
     {"--window-id", "ID", "a screen saver in the X window ID (decimal or 0x hex)",

@@ -24,6 +24,10 @@ inline constexpr int kScreenSaverSpeed = 250;
 
 enum class ScaleMode { Sharp, Integer, Nearest };
 
+// How the terminal draws the graphics screen: as the terminal allows (kitty images, then
+// sixels, then character cells), or as named.
+enum class TerminalPicture { Auto, Symbols, Sixel, Kitty };
+
 struct DesktopOptions {
   bool fullScreen = false;
   // Generation steps a second; empty: as fast as the machine goes.
@@ -35,6 +39,8 @@ struct DesktopOptions {
   std::optional<std::filesystem::path> drives;
   bool mute = false;
   bool stats = false;
+  // Run in the terminal at once, with its picture drawn so; empty: in a window.
+  std::optional<TerminalPicture> terminal;
   // Whether --speed was given: a screen saver has a pace of its own otherwise.
   bool speedGiven = false;
   // A screen saver: into the root window (or the daemon's window), or into the given one.

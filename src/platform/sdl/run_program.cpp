@@ -58,7 +58,9 @@ int runProgram(const cli::DesktopOptions& options, const std::filesystem::path& 
   int status = 1;
   useUtf8CharacterType();
   try {
-    if (std::unique_ptr<SdlWindowHost> host = SdlWindowHost::open(options, dataFolder)) {
+    if (options.terminal) {
+      status = runOnTerminal(options, body);
+    } else if (std::unique_ptr<SdlWindowHost> host = SdlWindowHost::open(options, dataFolder)) {
       status = runInWindow(*host, body);
     } else {
       status = runOnTerminal(options, body);

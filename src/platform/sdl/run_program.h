@@ -1,7 +1,8 @@
 #pragma once
 // Runs the program on the desktop: in a window when one can be opened (the program on its
-// own thread, the window's loop on this one), otherwise on the terminal. Returns the exit
-// status: the program's, or 1 after reporting an unexpected failure.
+// own thread, the window's loop on this one), otherwise on the terminal; or on the terminal
+// at once with --terminal. Returns the exit status: the program's, or 1 after reporting an
+// unexpected failure.
 #include <filesystem>
 #include <functional>
 

@@ -1,15 +1,27 @@
 #include "platform/terminal/terminal_host.h"
 
-#include "platform/sdl/screen_snapshot.h"
-#include "platform/terminal/terminal_painter.h"
+#include <cstdlib>
 
 namespace z::terminal {
 namespace {
 
 // How long a waiting poll waits for a key before it lets its loop run again.
 constexpr std::chrono::milliseconds kKeyWait{15};
+// At most 30 pictures a second: more than the eye follows, and little for a remote terminal.
+constexpr std::chrono::microseconds kShortestFrame{33'334};
+// A terminal being resized signals every step of it, and may report its new size before it
+// has laid out its cells: the picture is drawn again once the size has held this long.
+constexpr std::chrono::milliseconds kResizeSettling{80};
 
 }  // namespace
+
+TerminalHost::TerminalHost(const cli::DesktopOptions& options)
+    : DesktopHost(options),
+      requested_(options.terminal.has_value()),
+      screen_(chooseAbilities(options.terminal.value_or(cli::TerminalPicture::Auto), sequences_,
+                              std::getenv("COLORTERM")),
+              sequences_.info()),
+      size_(session_.size()) {}
 
 std::string TerminalHost::pollKey() { return poll(std::chrono::milliseconds{0}); }
 
@@ -25,17 +37,32 @@ std::string TerminalHost::poll(std::chrono::milliseconds wait) {
   return keys_.take();
 }
 
-void TerminalHost::present(const Screen& screen) {
-  if (shownRevision_ == screen.revision()) return;
-  shownRevision_ = screen.revision();
-  if (screen.mode() == kGraphicsMode) {
-    if (shownMode_ != kGraphicsMode) session_.write(paintGraphicsNote());
-  } else {
-    sdl::ScreenSnapshot snapshot;
-    sdl::captureSnapshot(screen, snapshot);
-    session_.write(paintTextScreen(snapshot));
+bool TerminalHost::waitForKeyUntil(sdl::StepPacer::Clock::time_point deadline) {
+  // A paced step waits here; a key pressed meanwhile lets it run at once.
+  while (!keys_.keyWaiting() && !keys_.inputEnded()) {
+    const auto left = deadline - sdl::StepPacer::Clock::now();
+    if (left <= sdl::StepPacer::Clock::duration::zero()) return false;
+    keys_.receive(session_.read(std::chrono::ceil<std::chrono::milliseconds>(left)),
+                  TerminalKeys::Clock::now());
   }
-  shownMode_ = screen.mode();
+  return true;
+}
+
+void TerminalHost::present(const Screen& screen) {
+  const Clock::time_point now = Clock::now();
+  if (session_.takeResize()) resizedAt_ = now;
+  const bool resizeSettled = resizedAt_ && now - *resizedAt_ >= kResizeSettling;
+  if (!resizeSettled && shownRevision_ == screen.revision()) return;
+  if (shownRevision_ && now - lastDrawn_ < kShortestFrame) return;
+  if (resizeSettled) {
+    size_ = session_.size();
+    screen_.forget();
+    resizedAt_.reset();
+  }
+  captureSnapshot(screen, snapshot_);
+  session_.write(screen_.update(snapshot_, size_));
+  shownRevision_ = screen.revision();
+  lastDrawn_ = now;
 }
 
 }  // namespace z::terminal

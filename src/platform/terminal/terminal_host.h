@@ -1,35 +1,54 @@
 #pragma once
-// The host without a window: the program runs on the terminal it was started from. The text
-// screen is drawn there in its colours, keys are read from it as they are pressed, and the
-// graphics screen stays invisible. Tones still sound when there is an audio device. When the
-// terminal's input ends, the next poll ends the program, as closing the window does.
+// The host on a text terminal, when no window can be opened or when the user asks for it:
+// the program runs on the terminal it was started from. The screen is drawn there (text as
+// characters in their colours, the graphics screen through libchafa) at most 30 times a
+// second and only when it changed; keys are read from it as they are pressed; tones still
+// sound when there is an audio device. When the terminal's input ends, the next poll ends
+// the program, as closing the window does.
 #include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
 
 #include "platform/sdl/desktop_host.h"
+#include "platform/sdl/screen_snapshot.h"
+#include "platform/terminal/terminal_abilities.h"
 #include "platform/terminal/terminal_keys.h"
+#include "platform/terminal/terminal_screen.h"
 #include "platform/terminal/terminal_session.h"
 
 namespace z::terminal {
 
 class TerminalHost final : public sdl::DesktopHost {
  public:
-  explicit TerminalHost(const cli::DesktopOptions& options) : DesktopHost(options) {}
+  // With --terminal the terminal is where the user asked to play: the graphics screen
+  // counts as present, so the no-display message is not shown.
+  explicit TerminalHost(const cli::DesktopOptions& options);
 
   std::string pollKey() override;
   std::string pollKeyWaiting() override;
   void present(const Screen& screen) override;
-  bool probeColorDisplay() override { return false; }
+  bool probeColorDisplay() override { return requested_; }
+
+ protected:
+  bool waitForKeyUntil(sdl::StepPacer::Clock::time_point deadline) override;
 
  private:
+  using Clock = std::chrono::steady_clock;
   std::string poll(std::chrono::milliseconds wait);
 
+  bool requested_;
   TerminalSession session_;
+  TerminalSequences sequences_;
+  TerminalScreen screen_;
   TerminalKeys keys_;
+
+  TerminalSize size_;
+  // When the terminal last said it was resized, until the picture is drawn again.
+  std::optional<Clock::time_point> resizedAt_;
   std::optional<std::uint64_t> shownRevision_;
-  int shownMode_ = -1;
+  Clock::time_point lastDrawn_{};
+  sdl::ScreenSnapshot snapshot_;
 };
 
 }  // namespace z::terminal

@@ -1,12 +1,16 @@
 #include "platform/terminal/terminal_session.h"
 
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <array>
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
+
+#include "display/screen.h"
 
 namespace z::terminal {
 namespace {
@@ -21,6 +25,8 @@ termios gSavedMode{};
 volatile std::sig_atomic_t gModeChanged = 0;
 volatile std::sig_atomic_t gScreenChanged = 0;
 std::array<struct sigaction, kEndingSignals.size()> gPreviousActions{};
+struct sigaction gPreviousResizeAction {};
+volatile std::sig_atomic_t gResized = 0;
 
 void writeAll(const char* text, std::size_t length) {
   while (length > 0) {
@@ -46,6 +52,17 @@ void onEndingSignal(int signal) {
   std::raise(signal);
 }
 
+void onResize(int) { gResized = 1; }
+
+// A size the environment gives (COLUMNS, LINES) where the output is no terminal.
+int sizeFromEnvironment(const char* name, int fallback) {
+  const char* text = std::getenv(name);
+  if (text == nullptr) return fallback;
+  char* end = nullptr;
+  const long value = std::strtol(text, &end, 10);
+  return *end == '\0' && value > 0 && value <= 1000 ? static_cast<int>(value) : fallback;
+}
+
 void enterRawMode() {
   if (isatty(STDIN_FILENO) == 0 || tcgetattr(STDIN_FILENO, &gSavedMode) != 0) return;
   termios raw = gSavedMode;
@@ -66,6 +83,11 @@ TerminalSession::TerminalSession() {
     sigemptyset(&action.sa_mask);
     sigaction(kEndingSignals[i], &action, &gPreviousActions[i]);
   }
+  struct sigaction resize {};
+  resize.sa_handler = &onResize;
+  sigemptyset(&resize.sa_mask);
+  resize.sa_flags = SA_RESTART;
+  sigaction(SIGWINCH, &resize, &gPreviousResizeAction);
   enterRawMode();
   if (isatty(STDOUT_FILENO) != 0) {
     gScreenChanged = 1;
@@ -78,6 +100,21 @@ TerminalSession::~TerminalSession() {
   for (std::size_t i = 0; i < kEndingSignals.size(); ++i) {
     sigaction(kEndingSignals[i], &gPreviousActions[i], nullptr);
   }
+  sigaction(SIGWINCH, &gPreviousResizeAction, nullptr);
+}
+
+bool TerminalSession::takeResize() {
+  const bool resized = gResized != 0;
+  gResized = 0;
+  return resized;
+}
+
+TerminalSize TerminalSession::size() const {
+  winsize window{};
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &window) == 0 && window.ws_col > 0 && window.ws_row > 0) {
+    return {window.ws_col, window.ws_row, window.ws_xpixel, window.ws_ypixel};
+  }
+  return {sizeFromEnvironment("COLUMNS", kTextColumns), sizeFromEnvironment("LINES", kTextRows)};
 }
 
 void TerminalSession::write(std::string_view text) { writeAll(text.data(), text.size()); }

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/terminal/terminal_layout.h"
+
 namespace z::terminal {
 
 class TerminalSession {
@@ -21,6 +23,11 @@ class TerminalSession {
   // The bytes the keyboard has sent, waiting up to `wait` for the first; "" when none came,
   // nullopt once the input has ended.
   std::optional<std::string> read(std::chrono::milliseconds wait);
+
+  // The terminal's size now; 80 x 25 (or COLUMNS x LINES) when the output is no terminal.
+  TerminalSize size() const;
+  // Whether the terminal was resized since the last call.
+  bool takeResize();
 };
 
 }  // namespace z::terminal

@@ -1,0 +1,136 @@
+#include "platform/terminal/chafa_picture.h"
+
+#include <chafa.h>
+
+#include <array>
+#include <limits>
+
+#include "platform/sdl/frame_painter.h"
+
+namespace z::terminal {
+namespace {
+
+constexpr char32_t kFullBlock = U'\u2588';
+
+int distanceSquared(std::uint32_t a, std::uint32_t b) {
+  int sum = 0;
+  for (int shift = 0; shift <= 16; shift += 8) {
+    const int d = static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF);
+    sum += d * d;
+  }
+  return sum;
+}
+
+// The colour on show (of the four the pixel values stand for) nearest to chafa's choice,
+// other than `apart` (-1: any).
+std::uint8_t nearestShownColor(int rgb, const std::array<int, 4>& shown, int apart = -1) {
+  std::uint8_t best = static_cast<std::uint8_t>(shown[0]);
+  int bestDistance = std::numeric_limits<int>::max();
+  for (const int color : shown) {
+    if (color == apart) continue;
+    const int d = distanceSquared(static_cast<std::uint32_t>(rgb),
+                                  kColorRgb[static_cast<std::size_t>(color)]);
+    if (d < bestDistance) {
+      bestDistance = d;
+      best = static_cast<std::uint8_t>(color);
+    }
+  }
+  return best;
+}
+
+ChafaPixelMode chafaPixelMode(PictureMode mode) {
+  switch (mode) {
+    case PictureMode::Sixel:
+      return CHAFA_PIXEL_MODE_SIXELS;
+    case PictureMode::Kitty:
+      return CHAFA_PIXEL_MODE_KITTY;
+    case PictureMode::Symbols:
+      break;
+  }
+  return CHAFA_PIXEL_MODE_SYMBOLS;
+}
+
+}  // namespace
+
+ChafaPicture::ChafaPicture(PictureMode mode)
+    : mode_(mode),
+      symbols_(chafa_symbol_map_new()),
+      config_(chafa_canvas_config_new()),
+      frame_(static_cast<std::size_t>(sdl::kFrameWidth * sdl::kFrameHeight)) {
+  // Thin lines and slopes are what the patterns are made of.
+  chafa_symbol_map_add_by_tags(
+      symbols_, static_cast<ChafaSymbolTags>(CHAFA_SYMBOL_TAG_SPACE | CHAFA_SYMBOL_TAG_BLOCK |
+                                             CHAFA_SYMBOL_TAG_BORDER | CHAFA_SYMBOL_TAG_DIAGONAL));
+  chafa_symbol_map_remove_by_tags(symbols_, CHAFA_SYMBOL_TAG_WIDE);
+  chafa_canvas_config_set_symbol_map(config_, symbols_);
+  chafa_canvas_config_set_canvas_mode(config_, CHAFA_CANVAS_MODE_TRUECOLOR);
+  chafa_canvas_config_set_pixel_mode(config_, chafaPixelMode(mode));
+  // Four flat colours: nothing to dither or enhance, and none may be invented.
+  chafa_canvas_config_set_dither_mode(config_, CHAFA_DITHER_MODE_NONE);
+  chafa_canvas_config_set_preprocessing_enabled(config_, FALSE);
+}
+
+ChafaPicture::~ChafaPicture() {
+  if (canvas_ != nullptr) chafa_canvas_unref(canvas_);
+  chafa_canvas_config_unref(config_);
+  chafa_symbol_map_unref(symbols_);
+}
+
+void ChafaPicture::drawInto(const sdl::ScreenSnapshot& snapshot, int columns, int rows,
+                            int cellWidth, int cellHeight) {
+  if (canvas_ == nullptr || columns != canvasColumns_ || rows != canvasRows_ ||
+      cellWidth != canvasCellWidth_ || cellHeight != canvasCellHeight_) {
+    if (canvas_ != nullptr) chafa_canvas_unref(canvas_);
+    chafa_canvas_config_set_geometry(config_, columns, rows);
+    if (mode_ != PictureMode::Symbols)
+      chafa_canvas_config_set_cell_geometry(config_, cellWidth, cellHeight);
+    canvas_ = chafa_canvas_new(config_);
+    canvasColumns_ = columns;
+    canvasRows_ = rows;
+    canvasCellWidth_ = cellWidth;
+    canvasCellHeight_ = cellHeight;
+  }
+  // The window's own painting of the screen, each pixel two wide as the monitor showed it.
+  sdl::paintFrame(snapshot, false, frame_);
+  chafa_canvas_draw_all_pixels(canvas_, CHAFA_PIXEL_BGRA8_UNASSOCIATED,
+                               reinterpret_cast<const guint8*>(frame_.data()), sdl::kFrameWidth,
+                               sdl::kFrameHeight, sdl::kFrameWidth * 4);
+}
+
+void ChafaPicture::paintCells(const sdl::ScreenSnapshot& snapshot, CellRect place, CellGrid& grid) {
+  drawInto(snapshot, place.columns, place.rows, 0, 0);
+  for (int row = 0; row < place.rows; ++row) {
+    for (int column = 0; column < place.columns; ++column) {
+      if (!grid.contains(place.left + column, place.top + row)) continue;
+      gint foreground = 0;
+      gint background = 0;
+      chafa_canvas_get_colors_at(canvas_, column, row, &foreground, &background);
+      const auto symbol = static_cast<char32_t>(chafa_canvas_get_char_at(canvas_, column, row));
+      TerminalCell& cell = grid.at(place.left + column, place.top + row);
+      if (symbol == U' ' || symbol == kFullBlock || foreground == background) {
+        // One colour in the whole cell: a blank of that colour, however chafa wrote it.
+        cell = {U' ', 0,
+                nearestShownColor(symbol == kFullBlock ? foreground : background,
+                                  snapshot.pixelColors)};
+        continue;
+      }
+      // A line thinner than the cell comes out of the scaling blended with what is around
+      // it; it keeps the colour on show nearest to the blend that is not the background's,
+      // so that thin lines never vanish into it.
+      cell.symbol = symbol;
+      cell.background = nearestShownColor(background, snapshot.pixelColors);
+      cell.foreground = nearestShownColor(foreground, snapshot.pixelColors, cell.background);
+    }
+  }
+}
+
+std::string ChafaPicture::pixelImage(const sdl::ScreenSnapshot& snapshot, CellRect place,
+                                     int cellWidth, int cellHeight, ChafaTermInfo* terminal) {
+  drawInto(snapshot, place.columns, place.rows, cellWidth, cellHeight);
+  GString* printed = chafa_canvas_print(canvas_, terminal);
+  std::string out(printed->str, printed->len);
+  g_string_free(printed, TRUE);
+  return out;
+}
+
+}  // namespace z::terminal

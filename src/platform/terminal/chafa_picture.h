@@ -1,0 +1,53 @@
+#pragma once
+// The graphics screen through libchafa: as character cells (chafa's block, border and
+// diagonal symbols, their colours taken back to the screen colours on show), or as a sixel
+// or kitty image for terminals that draw pixels.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/sdl/screen_snapshot.h"
+#include "platform/terminal/cell_grid.h"
+
+using ChafaCanvas = struct ChafaCanvas;
+using ChafaCanvasConfig = struct ChafaCanvasConfig;
+using ChafaSymbolMap = struct ChafaSymbolMap;
+using ChafaTermInfo = struct ChafaTermInfo;
+
+namespace z::terminal {
+
+enum class PictureMode { Symbols, Sixel, Kitty };
+
+class ChafaPicture {
+ public:
+  explicit ChafaPicture(PictureMode mode);
+  ~ChafaPicture();
+  ChafaPicture(const ChafaPicture&) = delete;
+  ChafaPicture& operator=(const ChafaPicture&) = delete;
+
+  PictureMode mode() const { return mode_; }
+
+  // Symbols: the graphics screen of `snapshot` drawn into `place` of `grid`.
+  void paintCells(const sdl::ScreenSnapshot& snapshot, CellRect place, CellGrid& grid);
+
+  // Sixel or kitty: what draws the graphics screen over `place`, each cell `cellWidth` x
+  // `cellHeight` pixels, in the terminal's own sequences.
+  std::string pixelImage(const sdl::ScreenSnapshot& snapshot, CellRect place, int cellWidth,
+                         int cellHeight, ChafaTermInfo* terminal);
+
+ private:
+  void drawInto(const sdl::ScreenSnapshot& snapshot, int columns, int rows, int cellWidth,
+                int cellHeight);
+
+  PictureMode mode_;
+  ChafaSymbolMap* symbols_ = nullptr;
+  ChafaCanvasConfig* config_ = nullptr;
+  ChafaCanvas* canvas_ = nullptr;
+  int canvasColumns_ = 0;
+  int canvasRows_ = 0;
+  int canvasCellWidth_ = 0;
+  int canvasCellHeight_ = 0;
+  std::vector<std::uint32_t> frame_;
+};
+
+}  // namespace z::terminal

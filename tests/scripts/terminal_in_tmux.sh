@@ -1,0 +1,160 @@
+#!/usr/bin/env bash
+# z --terminal for real, inside tmux at two sizes (one in 24-bit colour, one in the 16 ANSI
+# colours): the title screen's texts, the pattern in the colours of the palette in use before
+# and after "p", nothing written while frozen, the picture refitted at 4:3 after a resize,
+# the global tailor screen after "t", and the terminal given back as it was after "e", after
+# SIGTERM and after Ctrl-C in value entry.
+# Arguments: the z program, the z-render program (unused).
+set -euo pipefail
+source "$(dirname "$0")/lib/desktop_session.sh"
+colors_of="$(dirname "$0")/lib/pane_colors.py"
+
+[ -x "$1" ] || fail "no program at $1"
+require_tools tmux python3
+z="$(realpath "$1")"
+WORK="$(mktemp -d)"
+PANES=0  # each pane its own tmux server, so that one ending never races the next starting
+tmx() { tmux -S "$WORK/tmux-$PANES.socket" "$@"; }
+end_tmux() {
+  tmx kill-server 2>/dev/null || true
+  stop_session
+}
+trap end_tmux EXIT
+
+pane() { tmx capture-pane -p -t z "$@"; }
+
+wait_for() {  # <text> [seconds]: until the pane shows the text
+  local i
+  for i in $(seq $((${2:-10} * 10))); do
+    pane | grep -qF -- "$1" && return 0
+    sleep 0.1
+  done
+  fail "the pane never showed \"$1\": $(pane)"
+}
+
+# The colours and box of the picture now on the pane (see lib/pane_colors.py).
+picture() { pane -e -N | python3 "$colors_of"; }
+
+# Waits until the picture's colours match the pattern (a regular expression over the line
+# of pane_colors.py) with a pattern colour among them; sets `shown`.
+wait_picture() {  # <pattern> <what>
+  local i
+  for i in $(seq 100); do
+    shown="$(picture)"
+    [[ "$shown" =~ $1 && "$shown" != "colors 1 box"* ]] && return 0
+    sleep 0.1
+  done
+  fail "$2: not on the pane: $shown"
+}
+
+# A shell in a tmux pane of the given size, COLORTERM as given, in the scratch folder.
+start_pane() {  # <columns> <rows> <COLORTERM or "">
+  tmx kill-server 2>/dev/null || true
+  PANES=$((PANES + 1))
+  tmx -f /dev/null new-session -d -s z -x "$1" -y "$2" \
+    "env -u DISPLAY -u WAYLAND_DISPLAY COLORTERM='$3' SDL_AUDIODRIVER=dummy PS1='$ ' \
+     bash --norc --noprofile"
+  tmx set-option -t z status off
+  tmx send-keys -t z "cd '$WORK'" Enter
+}
+
+# Starts z in the pane; its process id lands in z.pid, its exit status in the pane's text.
+start_z() {
+  rm -f "$WORK/z.pid"
+  tmx send-keys -t z "clear; sh -c 'echo \$\$ >z.pid; exec \"$z\" --terminal'; echo z-ended-\$?" Enter
+  wait_for "Strike any key to continue."
+}
+
+# After z has ended: its status, the normal screen back, the cursor shown, colours reset.
+expect_restored() {  # <status> <how it ended>
+  wait_for "z-ended-$1"
+  [ "$(tmx display -p -t z '#{alternate_on}')" = 0 ] || fail "$2: the alternate screen stays on"
+  [ "$(tmx display -p -t z '#{cursor_flag}')" = 1 ] || fail "$2: the cursor stays hidden"
+  tmx send-keys -t z "echo after-z" Enter
+  wait_for "after-z"
+  local line
+  line="$(pane -e | grep -F after-z | tail -n 1)"
+  [[ "$line" != *$'\e['* ]] || fail "$2: colours are left on: $(cat -v <<<"$line")"
+  echo "$2: the terminal is restored"
+}
+
+# The place a 4:3 picture takes on a terminal of cells twice as tall as wide.
+expected_box() {  # <columns> <rows>
+  python3 - "$1" "$2" <<'PY'
+import sys
+columns, rows = int(sys.argv[1]), int(sys.argv[2])
+h = rows
+w = int(4 / 3 * h * 2 + 0.5)
+if w > columns:
+    w = columns
+    h = int(w / (4 / 3 * 2) + 0.5)
+print((columns - w) // 2, (rows - h) // 2, w, h)
+PY
+}
+
+run_at() {  # <columns> <rows> <COLORTERM> <second columns> <second rows>
+  local shown label="$1x$2${3:+ in 24-bit colour}"
+  start_pane "$1" "$2" "$3"
+  start_z
+  pane | grep -qF "Two dots, five rules, endless patterns" || fail "$label: no title texts"
+  echo "$label: the title screen is readable"
+
+  tmx send-keys -t z x
+  # Background 1 (blue) with palette 0: green, red, brown; some of them drawn on the blue.
+  wait_picture '^colors 1(,2)?(,4)?(,6)? box' "$label: palette 0 on blue"
+  tmx send-keys -t z f
+  shown="$(picture)"
+  [[ "$shown" == *" box $(expected_box "$1" "$2")" ]] ||
+    fail "$label: the picture is not at 4:3 in $(expected_box "$1" "$2"): $shown"
+  echo "$label: the pattern shows in palette 0 on blue, at 4:3 ($shown)"
+
+  tmx send-keys -t z p
+  wait_picture '^colors 1(,3)?(,5)?(,7)? box' "$label: palette 1 after p"
+  echo "$label: after p the pattern shows in palette 1 ($shown)"
+
+  rm -f "$WORK/pane.log"
+  tmx pipe-pane -t z -o "cat >>'$WORK/pane.log'"
+  sleep 1.5
+  [ ! -s "$WORK/pane.log" ] || fail "$label: $(stat -c %s "$WORK/pane.log") bytes written while frozen"
+  echo "$label: nothing is written while frozen"
+  tmx pipe-pane -t z
+
+  tmx resize-window -t z -x "$4" -y "$5"
+  local i
+  for i in $(seq 50); do
+    shown="$(picture)"
+    [[ "$shown" == *" box $(expected_box "$4" "$5")" ]] && break
+    sleep 0.1
+  done
+  [[ "$shown" == *" box $(expected_box "$4" "$5")" ]] ||
+    fail "$label: after a resize to $4x$5 the picture is not in $(expected_box "$4" "$5"): $shown"
+  echo "$label: resized to $4x$5, the picture refits ($shown)"
+
+  tmx send-keys -t z f t
+  wait_for "Global Z Parameters"
+  for text in "Generations on screen:" "Boredom Threshold:" "Number of Palettes:" \
+    "ESC to return."; do
+    pane | grep -qF "$text" || fail "$label: the tailor screen lacks \"$text\""
+  done
+  echo "$label: t shows the global tailor screen"
+  tmx send-keys -t z Escape
+  sleep 0.3
+  tmx send-keys -t z e
+  expect_restored 0 "$label, e"
+}
+
+run_at 100 32 truecolor 72 40
+run_at 70 24 "" 120 30
+
+start_z
+kill -TERM "$(cat "$WORK/z.pid")"
+expect_restored 143 "SIGTERM"
+
+start_z
+tmx send-keys -t z x
+sleep 0.5
+tmx send-keys -t z t Enter
+sleep 0.5
+tmx send-keys -t z C-c
+expect_restored 0 "Ctrl-C in value entry"
+echo "PASS: z in the terminal under tmux"
