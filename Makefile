@@ -24,6 +24,7 @@ sanitize: deps
 
 bench: build
 	./build/default/bench/z-bench
+	bash bench/window_rate.sh build/default/apps/z build/default/apps/z-render
 
 fuzz: deps
 	bash scripts/run-fuzzers.sh

@@ -52,44 +52,32 @@ double secondsSince(Clock::time_point start) {
   return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-// The best of kRepeats timings of `work`.
+// The time of one run of `work`.
 template <typename Work>
-double bestTime(Work work) {
-  double best = 1e30;
-  for (int r = 0; r < kRepeats; ++r) {
-    const auto start = Clock::now();
-    work();
-    best = std::min(best, secondsSince(start));
+double timed(Work work) {
+  const auto start = Clock::now();
+  work();
+  return secondsSince(start);
+}
+
+void runEngine() {
+  for (int s = 0; s < kSeeds; ++s) runSeed(benchSeed(s), nullptr);
+}
+
+void replayPixels(const std::vector<z::PixelWrite>& pixels, VideoBuffer& buffer) {
+  for (const z::PixelWrite& w : pixels) {
+    std::uint8_t& byte = buffer[z::videoByteOffset(w.x, w.y)];
+    const int shift = z::videoBitShift(w.x);
+    byte = static_cast<std::uint8_t>((byte & ~(3 << shift)) | (w.color << shift));
   }
-  return best;
+  benchmark::DoNotOptimize(buffer.data());
+  benchmark::ClobberMemory();
 }
 
-double timeEngine() {
-  return bestTime([] {
-    for (int s = 0; s < kSeeds; ++s) runSeed(benchSeed(s), nullptr);
-  });
-}
-
-double timePixelReplay(const std::vector<z::PixelWrite>& pixels) {
-  VideoBuffer buffer{};
-  return bestTime([&] {
-    for (const z::PixelWrite& w : pixels) {
-      std::uint8_t& byte = buffer[z::videoByteOffset(w.x, w.y)];
-      const int shift = z::videoBitShift(w.x);
-      byte = static_cast<std::uint8_t>((byte & ~(3 << shift)) | (w.color << shift));
-    }
-    benchmark::DoNotOptimize(buffer.data());
-    benchmark::ClobberMemory();
-  });
-}
-
-double timeLineReplay(const std::vector<z::DrawCall>& calls) {
-  z::bench::RowBuffer buffer{};
-  return bestTime([&] {
-    z::bench::replayCalls(calls.data(), calls.data() + calls.size(), buffer);
-    benchmark::DoNotOptimize(buffer.data());
-    benchmark::ClobberMemory();
-  });
+void replayLines(const std::vector<z::DrawCall>& calls, z::bench::RowBuffer& buffer) {
+  z::bench::replayCalls(calls.data(), calls.data() + calls.size(), buffer);
+  benchmark::DoNotOptimize(buffer.data());
+  benchmark::ClobberMemory();
 }
 
 // The engine's picture in rows of 80 bytes.
@@ -123,9 +111,20 @@ int main() {
     if (replayed != inRows(traced)) fail("the line replay's picture differs", s);
     seedStart = trace.calls.size();
   }
-  const double engineSeconds = timeEngine();
-  const double replaySeconds = timePixelReplay(trace.pixels);
-  const double lineReplaySeconds = timeLineReplay(trace.calls);
+  // The three timings take turns, so that a change in the machine's load between them
+  // weighs on all three alike; each keeps its best.
+  double engineSeconds = 1e30;
+  double replaySeconds = 1e30;
+  double lineReplaySeconds = 1e30;
+  VideoBuffer pixelBuffer{};
+  z::bench::RowBuffer lineBuffer{};
+  for (int r = 0; r < kRepeats; ++r) {
+    engineSeconds = std::min(engineSeconds, timed(runEngine));
+    replaySeconds =
+        std::min(replaySeconds, timed([&] { replayPixels(trace.pixels, pixelBuffer); }));
+    lineReplaySeconds =
+        std::min(lineReplaySeconds, timed([&] { replayLines(trace.calls, lineBuffer); }));
+  }
   const double steps = static_cast<double>(kStepsPerSeed) * kSeeds;
   const double pixels = static_cast<double>(trace.pixels.size());
   std::printf("seeds: %d x %lld generation steps, %.0f pixels plotted in %zu drawing calls\n",

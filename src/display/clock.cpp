@@ -24,6 +24,13 @@ std::string formatClockTime(const TimeOfDay& time) {
   return text;
 }
 
-std::string Clock::clockTimeString() { return formatClockTime(host_.timeOfDay()); }
+std::string Clock::clockTimeString() {
+  const TimeOfDay now = host_.timeOfDay();
+  if (lastTime_ != now) {
+    lastText_ = formatClockTime(now);
+    lastTime_ = now;
+  }
+  return lastText_;
+}
 
 }  // namespace z

@@ -14,6 +14,8 @@ struct TimeOfDay {
   int minutes = 0;
   int seconds = 0;
   int hundredths = 0;
+
+  bool operator==(const TimeOfDay&) const = default;
 };
 
 class Host {

@@ -26,7 +26,7 @@ struct Ends {
   int x2;
   int y2;
 };
-Ends clampedEnds(int x1, int y1, int x2, int y2) {
+inline Ends clampedEnds(int x1, int y1, int x2, int y2) {
   return {clampX(x1), clampY(y1), clampX(x2), clampY(y2)};
 }
 int stepToward(int from, int to) { return from < to ? 1 : (from > to ? -1 : 0); }
