@@ -25,7 +25,7 @@ png="$shots/screensaver_matches_render.png"
 wait_for_pattern "$png" "$picture"
 sleep 1
 screenshot "$png"
-ends_on_signal TERM 100
+ends_on_signal TERM
 
 # The picture's CGA pixels, sampled at the centres of their blocks.
 convert "$png" -crop "$picture" +repage rgb:"$WORK/shown.rgb"

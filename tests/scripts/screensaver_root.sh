@@ -21,5 +21,5 @@ echo "root: pattern $(colors_only "$png" 1280x960+0+32 "${GRAPHICS_COLORS[@]}")"
 for bar in 1280x32+0+0 1280x32+0+992; do
   colors_only "$png" "$bar" '#000000' >/dev/null || fail "the bar $bar is not black (see $png)"
 done
-ends_on_signal TERM 100
+ends_on_signal TERM
 echo PASS

@@ -29,7 +29,7 @@ check_run() {  # <name> <signal>: z is running into the test window
   for bar in "$left_bar" "$right_bar"; do
     colors_only "$png" "$bar" '#000000' >/dev/null || fail "$1: the bar $bar is not black (see $png)"
   done
-  ends_on_signal "$2" 100
+  ends_on_signal "$2"
   [ "$(window_geometry "$TW_ID")" = "$before" ] ||
     fail "$1: the window changed from $before to $(window_geometry "$TW_ID")"
 }

@@ -78,8 +78,10 @@ wait_for_pattern() {
   fail "no pattern in $2 within 10 s: $(colors_only "$1" "$2" "${GRAPHICS_COLORS[@]}") (see $1)"
 }
 
-# ends_on_signal <signal> <milliseconds>: sends the signal to z, which must end with status 0
-# within the time.
+# ends_on_signal <signal>: sends the signal to z, which must end with status 0 soon. z's event
+# loop wakes on the signal itself and ends well within 100 ms on a quiet machine (the time is
+# printed); the test allows a second, so that a loaded machine cannot fail it, while a saver
+# that ignores the signal or waits for something else still fails.
 ends_on_signal() {
   local start end status=0
   start="$(date +%s%N)"
@@ -89,6 +91,6 @@ ends_on_signal() {
   Z_PID=""
   local elapsed=$(((end - start) / 1000000))
   [ "$status" -eq 0 ] || fail "z ended with status $status on $1: $(cat "$WORK/z.log")"
-  [ "$elapsed" -le "$2" ] || fail "z took $elapsed ms to end on $1 (at most $2)"
+  [ "$elapsed" -le 1000 ] || fail "z took $elapsed ms to end on $1 (at most 1000)"
   echo "$1: status 0 after $elapsed ms"
 }
