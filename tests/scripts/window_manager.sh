@@ -19,17 +19,6 @@ windowed="${WIN_W}x${WIN_H}"
 picture_geometry
 wait_for_title "$shot"
 
-# wait_for_window_size <WxH>: at most 10 s.
-wait_for_window_size() {
-  local attempt
-  for attempt in $(seq 50); do
-    read_window_geometry
-    [ "${WIN_W}x${WIN_H}" = "$1" ] && return 0
-    sleep 0.2
-  done
-  fail "the window is ${WIN_W}x${WIN_H}, not $1"
-}
-
 screen_size="$(xwininfo -root | sed -n 's/^ *-geometry \([0-9]*x[0-9]*\).*/\1/p')"
 send_keys alt+Return
 wait_for_window_size "$screen_size"

@@ -17,7 +17,8 @@ constexpr int kAspectHeight = 3;
 std::vector<SourceSample> nearestAxis(int source, int size) {
   std::vector<SourceSample> samples(static_cast<std::size_t>(size));
   for (int o = 0; o < size; ++o) {
-    const auto s = static_cast<int>((2 * static_cast<std::int64_t>(o) + 1) * source / (2 * size));
+    const std::int64_t twice = 2 * static_cast<std::int64_t>(size);
+    const auto s = static_cast<int>((2 * static_cast<std::int64_t>(o) + 1) * source / twice);
     samples[static_cast<std::size_t>(o)] = {s, s, 0};
   }
   return samples;

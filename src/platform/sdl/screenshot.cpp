@@ -21,10 +21,11 @@ ScreenImage screenImage(const ScreenSnapshot& snapshot, bool cursorLit) {
   // The frame shows each graphics pixel two wide.
   const int step = snapshot.mode == kGraphicsMode ? 2 : 1;
   ScreenImage image{kFrameWidth / step, kFrameHeight, {}};
-  image.rgb.reserve(static_cast<std::size_t>(image.width * image.height * 3));
+  image.rgb.reserve(static_cast<std::size_t>(image.width) * kFrameHeight * 3);
   for (int y = 0; y < image.height; ++y) {
     for (int x = 0; x < kFrameWidth; x += step) {
-      const std::uint32_t pixel = frame[static_cast<std::size_t>(y * kFrameWidth + x)];
+      const std::uint32_t pixel =
+          frame[static_cast<std::size_t>(y) * kFrameWidth + static_cast<std::size_t>(x)];
       for (const int shift : {16, 8, 0}) {
         image.rgb.push_back(static_cast<std::uint8_t>((pixel >> shift) & 0xFFu));
       }
