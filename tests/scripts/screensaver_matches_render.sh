@@ -16,10 +16,11 @@ shots="$(dirname "$z")"
 require_tools Xvfb xwd xwininfo convert python3
 start_screensaver_session
 
-# 800 x 500 is wider than 4:3: the picture is 666 x 500, 67 pixels in from the left, so
-# blocks are 2.08 x 2.5 window pixels and the scaling's rounding is exercised.
-start_test_window "$3" 800 500 40 30
-picture="666x500+107+30"
+# 1200 x 800 is wider than 4:3: the picture is 1066 x 800, 67 pixels in from the left, so
+# blocks are 3.33 x 4 window pixels: uneven, and wide enough that the pixel at a block's
+# centre is never one that a soft edge blends.
+start_test_window "$3" 1200 800 40 30
+picture="1066x800+107+30"
 start_saver "$z" --window-id "$TW_ID" --seed 5 --speed 10
 png="$shots/screensaver_matches_render.png"
 wait_for_pattern "$png" "$picture"
@@ -29,7 +30,7 @@ ends_on_signal TERM
 
 # The picture's CGA pixels, sampled at the centres of their blocks.
 convert "$png" -crop "$picture" +repage rgb:"$WORK/shown.rgb"
-python3 - "$WORK/shown.rgb" "$WORK/shown-cga.rgb" 666 500 <<'PY'
+python3 - "$WORK/shown.rgb" "$WORK/shown-cga.rgb" 1066 800 <<'PY'
 import sys
 data = open(sys.argv[1], "rb").read()
 width, height = int(sys.argv[3]), int(sys.argv[4])

@@ -3,8 +3,10 @@
 # colours): the title screen's texts, the pattern in the colours of the palette in use before
 # and after "p", nothing written while frozen, the picture refitted at 4:3 after a resize,
 # the global tailor screen after "t", and the terminal given back as it was after "e", after
-# SIGTERM and after Ctrl-C in value entry.
-# Arguments: the z program, the z-render program (unused).
+# SIGTERM and after Ctrl-C in value entry; and a paced run with a fixed seed, frozen, shows
+# cell for cell what z-render's picture of the same seed and steps shows on the same terminal.
+# Arguments: the z program, the z-render program, the test window (unused), the painter of
+# picture files on a terminal.
 set -euo pipefail
 source "$(dirname "$0")/lib/desktop_session.sh"
 colors_of="$(dirname "$0")/lib/pane_colors.py"
@@ -12,6 +14,8 @@ colors_of="$(dirname "$0")/lib/pane_colors.py"
 [ -x "$1" ] || fail "no program at $1"
 require_tools tmux python3
 z="$(realpath "$1")"
+render="$(realpath "$2")"
+paint="$(realpath "$4")"
 WORK="$(mktemp -d)"
 PANES=0  # each pane its own tmux server, so that one ending never races the next starting
 tmx() { tmux -S "$WORK/tmux-$PANES.socket" "$@"; }
@@ -146,6 +150,35 @@ run_at() {  # <columns> <rows> <COLORTERM> <second columns> <second rows>
 run_at 100 32 truecolor 72 40
 run_at 70 24 "" 120 30
 
+# The pane of z, frozen after a paced run from a fixed seed, equals the pane of z-render's
+# picture after some number of steps near what the time allowed.
+start_pane 90 30 truecolor
+tmx send-keys -t z "'$z' --terminal --mute --drives d --seed 5 --speed 10" Enter
+sleep 3
+tmx send-keys -t z f
+sleep 0.5
+pane -e -N | python3 "$colors_of" --cells >"$WORK/z.cells"
+shown="$(picture)"
+[[ "$shown" =~ ^colors\ 1,[0-9] ]] || fail "the paced run left no pattern to compare: $shown"
+tmx send-keys -t z f e
+PANES=$((PANES + 1))
+tmx -f /dev/null new-session -d -s z -x 90 -y 30 "env COLORTERM=truecolor bash --norc --noprofile"
+tmx set-option -t z status off
+matched=""
+for steps in $(seq 20 45); do
+  (cd "$WORK" && "$render" --seed 5 --steps "$steps" --pic "steps.pic" >/dev/null)
+  tmx respawn-pane -k -t z "'$paint' '$WORK/steps.pic' 1 0"
+  sleep 0.3
+  pane -e -N | python3 "$colors_of" --cells >"$WORK/render.cells"
+  if cmp -s "$WORK/render.cells" "$WORK/z.cells"; then
+    matched="$steps"
+    break
+  fi
+done
+[ -n "$matched" ] || fail "z's frozen pane matches z-render's picture at no step from 20 to 45"
+echo "z --terminal --seed 5, frozen, shows z-render's picture of $matched steps cell for cell"
+
+start_pane 80 25 ""
 start_z
 kill -TERM "$(cat "$WORK/z.pid")"
 expect_restored 143 "SIGTERM"

@@ -24,7 +24,7 @@ int distanceSquared(std::uint32_t a, std::uint32_t b) {
 // The colour on show (of the four the pixel values stand for) nearest to chafa's choice,
 // other than `apart` (-1: any).
 std::uint8_t nearestShownColor(int rgb, const std::array<int, 4>& shown, int apart = -1) {
-  std::uint8_t best = static_cast<std::uint8_t>(shown[0]);
+  auto best = static_cast<std::uint8_t>(shown[0]);
   int bestDistance = std::numeric_limits<int>::max();
   for (const int color : shown) {
     if (color == apart) continue;

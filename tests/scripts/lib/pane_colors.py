@@ -4,7 +4,11 @@ cells use and where they stand.
 
 Prints one line: `colors N,N,... box LEFT TOP WIDTH HEIGHT`, the colour numbers (0..15 of the
 PC's screen) of every cell that is not plain black, and the bounding box of those cells.
-Cells in a colour that is not one of the PC's 16 are reported as colour -1."""
+Cells in a colour that is not one of the PC's 16 are reported as colour -1.
+
+With --cells it prints every cell instead, a line a row, as it looks: symbol, foreground
+(none for a blank, whose foreground does not show) and background, so that two panes that
+look alike print alike however their colours were set."""
 import re
 import sys
 
@@ -23,6 +27,7 @@ def rgb(r, g, b):
 
 
 def main():
+    cells = "--cells" in sys.argv[1:]
     colors = set()
     box = None
     token = re.compile(r"\x1b\[([0-9;]*)m|(.)", re.S)
@@ -30,6 +35,8 @@ def main():
     fg, bg = None, None
     for row, line in enumerate(sys.stdin.read().split("\n")):
         column = 0
+        if cells:
+            print()
         for match in token.finditer(line):
             if match.group(2) is None:
                 n = [int(x) if x else 0 for x in match.group(1).split(";")]
@@ -54,6 +61,8 @@ def main():
                     i += 1
                 continue
             ch = match.group(2)
+            if cells:
+                print("%s:%s:%s" % (ch, "" if ch == " " else fg, bg), end=" ")
             shown = []
             if bg is not None and bg != 0:
                 shown.append(bg)
@@ -64,6 +73,8 @@ def main():
                 box = (column, row, column, row) if box is None else (
                     min(box[0], column), min(box[1], row), max(box[2], column), max(box[3], row))
             column += 1
+    if cells:
+        return
     if box is None:
         print("colors none box 0 0 0 0")
         return
