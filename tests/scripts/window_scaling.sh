@@ -91,9 +91,17 @@ send_keys h
 sleep 0.5
 png="$(new_screenshot ctrl+F5)"
 [ "$(identify -format %wx%h "$png")" = 640x200 ] || fail "the text screenshot $png is not 640 x 200"
-capture "$shots/window_scale_text.png"
-python3 "$measure" sharp "$png" "$shots/window_scale_text.png" ||
-  fail "the text screen, sharp (see $shots/window_scale_text.png against $png)"
+# The cursor blinks every 133 ms: a capture in the phase of the screenshot is measured.
+measured=no
+for attempt in $(seq 12); do
+  capture "$shots/window_scale_text.png"
+  if python3 "$measure" sharp "$png" "$shots/window_scale_text.png" 2>/dev/null; then
+    measured=yes
+    break
+  fi
+  sleep 0.05
+done
+[ "$measured" = yes ] || fail "the text screen, sharp (see $shots/window_scale_text.png against $png)"
 sleep 2.5
 [ "$(window_title)" = "Z" ] || fail "two seconds on, the title is still \"$(window_title)\""
 echo "PASS: sharp, integer and nearest measured at three sizes and full screen; screenshots"
