@@ -10,7 +10,7 @@ packages=(
   clang clang-format libclang-rt-14-dev
   console-setup-linux
   python3
-  xvfb x11-apps x11-utils xdotool imagemagick openbox weston sox time tmux
+  xvfb x11-apps x11-utils xdotool imagemagick openbox weston sox time tmux xterm
   libx11-dev
   mandoc desktop-file-utils appstream debhelper lintian xscreensaver
   emscripten node-acorn nodejs chromium

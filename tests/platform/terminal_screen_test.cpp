@@ -172,7 +172,7 @@ TEST(TerminalScreenTest, ThePictureFillsTheTerminalAtFourToThree) {
   }
 }
 
-TEST(TerminalScreenTest, SixelPicturesAreSentOnlyWhenThePictureChanges) {
+TEST(TerminalScreenTest, PicturesInPixelsAreSentOnlyWhenThePictureChanges) {
   const TerminalSize size{80, 24, 800, 480};
   TerminalSequences sequences;
   TerminalScreen screen({ColorDepth::Direct, PictureMode::Sixel}, sequences.info());
@@ -182,6 +182,11 @@ TEST(TerminalScreenTest, SixelPicturesAreSentOnlyWhenThePictureChanges) {
   EXPECT_EQ(screen.update(snapshot, size), "");
   snapshot.pixelColors = {1, 3, 5, 7};
   EXPECT_NE(screen.update(snapshot, size).find("\x1bP"), std::string::npos);
+  // Kitty images replace the one before, which kitty would otherwise keep.
+  TerminalScreen kitty({ColorDepth::Direct, PictureMode::Kitty}, sequences.info());
+  const std::string kittyImage = kitty.update(snapshot, size);
+  EXPECT_NE(kittyImage.find("\x1b_Ga=d\x1b\\"), std::string::npos);
+  EXPECT_NE(kittyImage.find("\x1b_Ga=T"), std::string::npos);
   // Without the terminal's size in pixels the picture is drawn in symbols.
   TerminalScreen unsized({ColorDepth::Direct, PictureMode::Sixel}, sequences.info());
   EXPECT_EQ(unsized.update(snapshot, {80, 24}).find("\x1bP"), std::string::npos);

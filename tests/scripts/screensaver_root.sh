@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # z --root on a bare X server: the pattern fills the root window of 1280 x 1024 at 4:3
 # (1280 x 960, black bars of 32 lines above and below), and SIGTERM ends z with status 0
-# within 100 ms. The screenshot stays in the build folder (screensaver_root.png).
+# at once (the time is printed). The screenshot stays in the build folder (screensaver_root.png).
 # Arguments: the z program, the z-render program (unused), the test-window program (unused).
 set -euo pipefail
 here="$(dirname "$0")"

@@ -2,8 +2,10 @@
 # z as a screen saver in a window that another program made and owns: `--window-id` in
 # decimal and in hex, and `--root` under XSCREENSAVER_WINDOW, each letterboxes the pattern at
 # 4:3 in the whole window with black bars, leaves the window as it was (never resized or
-# destroyed), and ends with status 0 within 100 ms of SIGTERM or SIGINT. A window that its
-# owner destroys ends z too. Screenshots stay in the build folder (screensaver_window*.png).
+# destroyed), and ends with status 0 soon after SIGTERM or SIGINT (the time is printed). A
+# window that its owner destroys ends z too. No key sent to the window reaches z, and z opens
+# no audio device.
+# Screenshots stay in the build folder (screensaver_window*.png).
 # Arguments: the z program, the z-render program (unused), the test-window program.
 set -euo pipefail
 here="$(dirname "$0")"
@@ -12,7 +14,7 @@ source "$here/lib/window_picture.sh"
 source "$here/lib/screensaver.sh"
 z="$1"
 shots="$(dirname "$z")"
-require_tools Xvfb xwd xwininfo convert
+require_tools Xvfb xwd xwininfo xdotool convert
 start_screensaver_session
 
 # 640 x 400 is wider than 4:3: the picture is 533 x 400, 53 pixels in from the left.
@@ -41,6 +43,18 @@ check_run hex INT
 XSCREENSAVER_WINDOW="$TW_ID" start_saver "$z" --root
 check_run daemon_window TERM
 echo "window $TW_ID: still $before after three runs"
+
+# Keys and sound stay with the window's owner: "e" and the space bar sent to the window
+# neither end z nor start a new pattern, and no audio device is opened (SDL's disk driver
+# would create its file on opening one).
+SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$WORK/sound.raw" start_saver "$z" --window-id "$TW_ID"
+wait_for_pattern "$shots/screensaver_window_keys.png" "$picture"
+xdotool key --window "$TW_ID" --delay 0 e space e 2>/dev/null || fail "could not send keys to the window"
+sleep 0.5
+kill -0 "$Z_PID" 2>/dev/null || fail "z read the keys sent to its window and ended"
+ends_on_signal TERM
+[ ! -e "$WORK/sound.raw" ] || fail "the screen saver opened an audio device"
+echo "keys sent to the window ignored, no audio device opened"
 
 # The owner ends and takes its window with it: z ends by itself, with status 0.
 start_saver "$z" --window-id "$TW_ID"

@@ -11,6 +11,7 @@ namespace z::terminal {
 namespace {
 
 constexpr char32_t kFullBlock = U'\u2588';
+constexpr int kSixelBand = 6;
 
 int distanceSquared(std::uint32_t a, std::uint32_t b) {
   int sum = 0;
@@ -92,9 +93,31 @@ void ChafaPicture::drawInto(const sdl::ScreenSnapshot& snapshot, int columns, in
   }
   // The window's own painting of the screen, each pixel two wide as the monitor showed it.
   sdl::paintFrame(snapshot, false, frame_);
+  if (mode_ == PictureMode::Symbols) {
+    chafa_canvas_draw_all_pixels(canvas_, CHAFA_PIXEL_BGRA8_UNASSOCIATED,
+                                 reinterpret_cast<const guint8*>(frame_.data()), sdl::kFrameWidth,
+                                 sdl::kFrameHeight, sdl::kFrameWidth * 4);
+    return;
+  }
+  // An image in pixels gets the picture at its final size, enlarged by nearest neighbour, so
+  // that chafa has nothing to resample: the screen's pixels stay crisp blocks in the screen's
+  // colours, with no blends between them.
+  const int width = columns * cellWidth;
+  int height = rows * cellHeight;
+  // Sixels come in bands of six rows, and chafa fits a sixel image to whole bands.
+  if (mode_ == PictureMode::Sixel) height -= height % kSixelBand;
+  scaled_.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+  for (int y = 0; y < height; ++y) {
+    const int fromY = y * sdl::kFrameHeight / height;
+    for (int x = 0; x < width; ++x) {
+      const int fromX = x * sdl::kFrameWidth / width;
+      scaled_[static_cast<std::size_t>(y * width + x)] =
+          frame_[static_cast<std::size_t>(fromY * sdl::kFrameWidth + fromX)];
+    }
+  }
   chafa_canvas_draw_all_pixels(canvas_, CHAFA_PIXEL_BGRA8_UNASSOCIATED,
-                               reinterpret_cast<const guint8*>(frame_.data()), sdl::kFrameWidth,
-                               sdl::kFrameHeight, sdl::kFrameWidth * 4);
+                               reinterpret_cast<const guint8*>(scaled_.data()), width, height,
+                               width * 4);
 }
 
 void ChafaPicture::paintCells(const sdl::ScreenSnapshot& snapshot, CellRect place, CellGrid& grid) {

@@ -48,6 +48,7 @@ class ChafaPicture {
   int canvasCellWidth_ = 0;
   int canvasCellHeight_ = 0;
   std::vector<std::uint32_t> frame_;
+  std::vector<std::uint32_t> scaled_;
 };
 
 }  // namespace z::terminal

@@ -5,7 +5,10 @@
 namespace z::terminal {
 namespace {
 
-constexpr char kClear[] = "\x1b[0m\x1b[2J";
+// Cleared in black, not in the terminal's own background (which may be white): the screen's
+// blanks are black, and only cells that differ from the cleared ones are ever written.
+constexpr char kClearAnsi16[] = "\x1b[0;40m\x1b[2J";
+constexpr char kClearDirect[] = "\x1b[0;48;2;0;0;0m\x1b[2J";
 constexpr char kHideCursor[] = "\x1b[?25l";
 constexpr char kShowCursor[] = "\x1b[?25h";
 // Kitty keeps its images apart from the cells: clearing the cells leaves them.
@@ -60,7 +63,7 @@ std::string TerminalScreen::update(const sdl::ScreenSnapshot& snapshot, const Te
     size_ = size;
     shown_ = CellGrid(size.columns, size.rows);
     if (abilities_.picture == PictureMode::Kitty) out += kDeleteKittyImages;
-    out += kClear;
+    out += abilities_.colors == ColorDepth::Direct ? kClearDirect : kClearAnsi16;
     cleared_ = true;
     imageShown_.reset();
     cursorKnown_ = false;
