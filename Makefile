@@ -1,6 +1,6 @@
 # Thin wrapper over the CMake presets. `make run` builds and starts z; `make test` builds
 # and runs every test. Both install missing Debian packages first.
-.PHONY: all deps build run test sanitize bench fuzz web bench-web format tidy install deb clean
+.PHONY: all deps build run test sanitize clang bench fuzz web bench-web format tidy install deb clean
 
 all: build
 
@@ -21,6 +21,12 @@ sanitize: deps
 	cmake --preset sanitize
 	cmake --build --preset sanitize
 	ctest --preset sanitize
+
+# The program and its tests built by clang, every warning an error; then the tests run.
+clang: deps
+	cmake --preset clang
+	cmake --build --preset clang
+	ctest --preset clang
 
 bench: build
 	./build/default/bench/z-bench
@@ -51,9 +57,9 @@ deb: deps
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
 
-# The browser backend is built by emscripten only and has no native compile commands.
+# Every source the native build compiles (the browser backend is emscripten's alone).
 tidy: build
-	clang-tidy -p build/default $$(git ls-files 'src/*.cpp' ':!src/platform/web/browser')
+	bash scripts/run-tidy.sh build/default
 
 clean:
 	rm -rf build

@@ -14,7 +14,7 @@ int renderMain(std::span<const std::string_view> args, std::ostream& out, std::o
         out << kRenderUsage;
         return kExitOk;
       case CommandLine::Action::Version:
-        out << kRenderVersion << "\n";
+        out << "z-render " << kVersion << "\n";
         return kExitOk;
       case CommandLine::Action::Convert:
         return convertPictureToPng(commandLine.convert, out, err);

@@ -15,7 +15,6 @@
 
 namespace z::headless {
 
-inline constexpr char kRenderVersion[] = "z-render 1.85";
 extern const char kRenderUsage[];
 
 inline constexpr std::int64_t kDefaultGifEvery = 10;

@@ -38,10 +38,10 @@ class Host {
   virtual std::uint16_t clockTicks() = 0;
   virtual TimeOfDay timeOfDay() = 0;
 
-  // Tone generator. startTone sounds a square wave for a number of thirty-seconds of a clock
-  // tick (2048 / 1193180 s each), replacing anything still sounding; a frequency of 0 is
-  // silence for that long. stopSound silences at once.
-  virtual void startTone(int frequency, int thirtySeconds) = 0;
+  // Tone generator. startTone sounds a square wave for a duration in 32nds of a clock tick
+  // (2048 / 1193180 s each), replacing anything still sounding; a frequency of 0 is silence
+  // for that long. stopSound silences at once.
+  virtual void startTone(int frequency, int durationIn32ndTicks) = 0;
   virtual void stopSound() = 0;
   // Monotonic time in seconds for the sound queue, and a wait until such a time.
   virtual double monotonicSeconds() = 0;

@@ -14,7 +14,7 @@ constexpr int kDefaultOctave = 4;
 constexpr int kDefaultLength = 4;
 constexpr int kMaxLength = 64;
 constexpr int kTempo = 120;  // quarter notes a minute
-// A whole note at tempo 1 in thirty-seconds of a clock tick, four quarter notes of a minute.
+// A whole note at tempo 1 in 32nds of a clock tick, four quarter notes of a minute.
 constexpr int kWholeNoteAtTempoOne = 139776;
 
 // Frequencies of C, D, E, F, G, A, B in the top octave: equal temperament, rounded.

@@ -7,10 +7,10 @@
 namespace z {
 
 // One sound of a tune: a tone, or silence when the frequency is 0, lasting a number of
-// thirty-seconds of a clock tick.
+// 32nds of a clock tick.
 struct TuneSound {
   int frequency;
-  int thirtySeconds;
+  int durationIn32ndTicks;
   bool operator==(const TuneSound&) const = default;
 };
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "display/display_error_locations.h"
+#include "display/error_locations.h"
 #include "display/screen.h"
 #include "display/video_layout.h"
 

@@ -1,7 +1,7 @@
 // Mode switches, clearing, the cursor and the colour settings of the screen.
 #include <algorithm>
 
-#include "display/display_error_locations.h"
+#include "display/error_locations.h"
 #include "display/screen.h"
 
 namespace z {

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "display/display_error_locations.h"
+#include "display/error_locations.h"
 #include "display/music.h"
 
 namespace z {
@@ -15,8 +15,8 @@ namespace {
 constexpr int kLowestFrequency = 37;
 constexpr int kHighestFrequency = 32767;
 constexpr float kDurationLimit = 65536.0f;  // clock ticks
-constexpr double kLongestSound = 65535.0;   // thirty-seconds of a tick
-constexpr double kSecondsPerThirtySecond = 2048.0 / 1193180.0;
+constexpr double kLongestSound = 65535.0;   // 32nds of a clock tick
+constexpr double kSecondsPer32ndTick = 2048.0 / 1193180.0;
 
 }  // namespace
 
@@ -28,13 +28,13 @@ void Sound::playTone(int frequency, float duration) {
     return;
   }
   if (listener_ != nullptr) listener_->onTone(frequency, duration);
-  const double thirtySeconds = std::floor(static_cast<double>(duration) * 32.0 + 0.5);
-  if (thirtySeconds == 0.0) {
+  const double durationIn32ndTicks = std::floor(static_cast<double>(duration) * 32.0 + 0.5);
+  if (durationIn32ndTicks == 0.0) {
     host_.stopSound();
     busyUntil_ = host_.monotonicSeconds();
     return;
   }
-  queueSound(frequency, static_cast<int>(std::min(thirtySeconds, kLongestSound)));
+  queueSound(frequency, static_cast<int>(std::min(durationIn32ndTicks, kLongestSound)));
 }
 
 void Sound::playTune(std::string_view music) {
@@ -45,14 +45,14 @@ void Sound::playTune(std::string_view music) {
   }
   if (listener_ != nullptr) listener_->onTune(music);
   // Foreground: returns once the last sound has started.
-  for (const TuneSound& sound : *sounds) queueSound(sound.frequency, sound.thirtySeconds);
+  for (const TuneSound& sound : *sounds) queueSound(sound.frequency, sound.durationIn32ndTicks);
 }
 
-void Sound::queueSound(int frequency, int thirtySeconds) {
+void Sound::queueSound(int frequency, int durationIn32ndTicks) {
   if (host_.monotonicSeconds() < busyUntil_) host_.sleepUntil(busyUntil_);
   const double start = std::max(host_.monotonicSeconds(), busyUntil_);
-  host_.startTone(frequency, thirtySeconds);
-  busyUntil_ = start + thirtySeconds * kSecondsPerThirtySecond;
+  host_.startTone(frequency, durationIn32ndTicks);
+  busyUntil_ = start + durationIn32ndTicks * kSecondsPer32ndTick;
 }
 
 }  // namespace z

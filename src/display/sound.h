@@ -26,9 +26,9 @@ class Sound {
   void setListener(SoundListener* listener) { listener_ = listener; }
 
  private:
-  // Waits for the sound in progress, then starts one of the given length in thirty-seconds
-  // of a clock tick (frequency 0 = silence).
-  void queueSound(int frequency, int thirtySeconds);
+  // Waits for the sound in progress, then starts one lasting the given number of 32nds of a
+  // clock tick (frequency 0 = silence).
+  void queueSound(int frequency, int durationIn32ndTicks);
 
   Host& host_;
   ErrorSink& errors_;

@@ -1,6 +1,8 @@
 #include "files/drive_storage.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <span>
 #include <utility>
 
 #include "model/parameter_set.h"
@@ -17,6 +19,29 @@ bool isPlainFileName(const std::string& name) {
   return !name.empty() && name.front() != '.' && std::all_of(name.begin(), name.end(), plain);
 }
 
+// A save that, once it has taken its place, is one this run saved itself.
+class RecordedSave final : public OutputFile {
+ public:
+  RecordedSave(std::unique_ptr<OutputFile> file, std::filesystem::path path, SavedFiles& saved)
+      : file_(std::move(file)), path_(std::move(path)), saved_(saved) {
+    if (!saved_.contains(path_)) file_->keepPreviousAsBackup();
+  }
+
+  std::error_code write(std::span<const std::uint8_t> bytes) override {
+    return file_->write(bytes);
+  }
+  std::error_code commit() override {
+    std::error_code error = file_->commit();
+    if (!error) saved_.insert(path_);
+    return error;
+  }
+
+ private:
+  std::unique_ptr<OutputFile> file_;
+  std::filesystem::path path_;
+  SavedFiles& saved_;
+};
+
 }  // namespace
 
 std::optional<std::filesystem::path> drivePath(const std::filesystem::path& driveRoot,
@@ -29,8 +54,11 @@ std::optional<std::filesystem::path> drivePath(const std::filesystem::path& driv
 }
 
 DriveStorage::DriveStorage(FileSystem& fileSystem, std::filesystem::path driveRoot,
-                           ErrorSink& errors)
-    : fileSystem_(fileSystem), driveRoot_(std::move(driveRoot)), errors_(errors) {}
+                           ErrorSink& errors, SavedFiles* savedThisRun)
+    : fileSystem_(fileSystem),
+      driveRoot_(std::move(driveRoot)),
+      errors_(errors),
+      savedThisRun_(savedThisRun) {}
 
 std::unique_ptr<InputFile> DriveStorage::openForReading(const DriveFileName& name, i16 location) {
   const auto path = pathOrRaise(name, location);
@@ -51,8 +79,12 @@ std::unique_ptr<OutputFile> DriveStorage::createReplacing(const DriveFileName& n
   }
   std::error_code error;
   auto file = fileSystem_.createReplacing(*path, error);
-  if (!file) fail(error, access, location);
-  return file;
+  if (!file) {
+    fail(error, access, location);
+    return nullptr;
+  }
+  if (!savedThisRun_) return file;
+  return std::make_unique<RecordedSave>(std::move(file), *path, *savedThisRun_);
 }
 
 std::error_code DriveStorage::makeFolders(const std::filesystem::path& folder) {

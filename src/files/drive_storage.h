@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <set>
 
 #include "display/error_sink.h"
 #include "files/drive_file_name.h"
@@ -21,9 +22,16 @@ inline constexpr i16 kUsableDrives = 25;
 std::optional<std::filesystem::path> drivePath(const std::filesystem::path& driveRoot,
                                                const DriveFileName& name);
 
+// The files a run has saved itself, by path.
+using SavedFiles = std::set<std::filesystem::path>;
+
 class DriveStorage {
  public:
-  DriveStorage(FileSystem& fileSystem, std::filesystem::path driveRoot, ErrorSink& errors);
+  // With savedThisRun, a save that replaces a file this run did not save itself first keeps
+  // that file as a numbered backup beside it (Z0.PRM.~1~), so that no run destroys another
+  // run's work; every file saved is added to savedThisRun.
+  DriveStorage(FileSystem& fileSystem, std::filesystem::path driveRoot, ErrorSink& errors,
+               SavedFiles* savedThisRun = nullptr);
 
   // Each returns null after raising the error at `location`.
   std::unique_ptr<InputFile> openForReading(const DriveFileName& name, i16 location);
@@ -42,6 +50,7 @@ class DriveStorage {
   FileSystem& fileSystem_;
   std::filesystem::path driveRoot_;
   ErrorSink& errors_;
+  SavedFiles* savedThisRun_;
 };
 
 }  // namespace z::files

@@ -34,6 +34,9 @@ class OutputFile {
   virtual std::error_code commitAsNew() {
     return std::make_error_code(std::errc::operation_not_supported);
   }
+  // Asks commit to keep the file it replaces (if any) as a numbered backup beside it,
+  // NAME.~N~; a storage without backups (a stand-in held in memory) ignores it.
+  virtual void keepPreviousAsBackup() {}
 };
 
 class FileSystem {

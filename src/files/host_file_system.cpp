@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "files/file_system.h"
+#include "files/numbered_backup.h"
 
 namespace z::files {
 namespace {
@@ -80,9 +81,20 @@ class HostOutputFile final : public OutputFile {
     return {};
   }
 
+  void keepPreviousAsBackup() override { keepBackup_ = true; }
+
   std::error_code commit() override {
     if (std::error_code flushed = flushAndClose()) return flushed;
-    if (::rename(temporary_.c_str(), target_.c_str()) != 0) return lastError();
+    std::filesystem::path backup;
+    if (keepBackup_) {
+      if (std::error_code error = keepNumberedBackup(target_, backup)) return error;
+    }
+    if (::rename(temporary_.c_str(), target_.c_str()) != 0) {
+      const std::error_code error = lastError();
+      // The old file is still in place: its backup would only be a second copy.
+      if (!backup.empty()) ::unlink(backup.c_str());
+      return error;
+    }
     committed_ = true;
     return {};
   }
@@ -107,6 +119,7 @@ class HostOutputFile final : public OutputFile {
   Descriptor fd_;
   std::filesystem::path temporary_;
   std::filesystem::path target_;
+  bool keepBackup_ = false;
   bool committed_ = false;
 };
 

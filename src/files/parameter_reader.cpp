@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "display/parse_number.h"
+#include "files/error_locations.h"
 #include "files/file_error_codes.h"
-#include "files/file_error_locations.h"
 
 namespace z::files {
 namespace {

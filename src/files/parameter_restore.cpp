@@ -2,8 +2,8 @@
 #include <optional>
 
 #include "files/drive_storage.h"
+#include "files/error_locations.h"
 #include "files/file_commands.h"
-#include "files/file_error_locations.h"
 #include "files/parameter_reader.h"
 #include "model/program.h"
 

@@ -2,8 +2,8 @@
 
 #include "display/screen.h"
 #include "files/drive_storage.h"
+#include "files/error_locations.h"
 #include "files/file_commands.h"
-#include "files/file_error_locations.h"
 #include "files/parameter_lines.h"
 #include "files/record_writer.h"
 #include "model/program.h"
@@ -34,7 +34,7 @@ void saveParameters(Program& program, FileSystem& fileSystem) {
   ParameterSet& params = program.params;
   const auto name = takeNumberedFileName(program.errorTrap, params.prmDisk, params.prmFile, "PRM",
                                          kSaveParametersName);
-  DriveStorage storage(fileSystem, program.driveRoot, program.errorTrap);
+  DriveStorage storage(fileSystem, program.driveRoot, program.errorTrap, &program.savedFiles);
   RecordWriter writer(storage, FileAccess::ParameterWriting);
   if (name) writer.open(*name, kSaveParametersOpen);
   FileHeader header;

@@ -1,6 +1,6 @@
 #include "files/drive_storage.h"
+#include "files/error_locations.h"
 #include "files/file_commands.h"
-#include "files/file_error_locations.h"
 #include "files/picture_file.h"
 #include "model/program.h"
 
@@ -25,7 +25,7 @@ void savePicture(Program& program, FileSystem& fileSystem) {
   const auto name = takeNumberedFileName(program.errorTrap, params.picDisk, params.picFile, "PIC",
                                          kSavePictureName);
   if (!name) return;  // no drive letter: nothing to write to
-  DriveStorage storage(fileSystem, program.driveRoot, program.errorTrap);
+  DriveStorage storage(fileSystem, program.driveRoot, program.errorTrap, &program.savedFiles);
   saveVideoImage(program, storage, *name);
 }
 

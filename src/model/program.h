@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <set>
 #include <string>
 
 #include "display/display.h"
@@ -36,6 +37,8 @@ struct Program {
   std::string rememberedTime;
   EditorState editor;
   std::filesystem::path driveRoot;
+  // The files this run saved itself: replacing one of them keeps no backup.
+  std::set<std::filesystem::path> savedFiles;
   std::int64_t stepsRun = 0;
   std::int64_t patternsStarted = 0;
 };

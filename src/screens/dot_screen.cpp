@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "screens/editor_error_locations.h"
+#include "screens/error_locations.h"
 
 namespace z {
 

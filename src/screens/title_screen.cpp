@@ -1,4 +1,8 @@
+#include <string>
+#include <string_view>
+
 #include "display/numeric.h"
+#include "display/version.h"
 #include "model/program.h"
 #include "screens/screens.h"
 
@@ -6,7 +10,7 @@ namespace z {
 
 namespace {
 
-void printAt(Screen& screen, int row, int column, int color, const char* text, bool lineEnd) {
+void printAt(Screen& screen, int row, int column, int color, std::string_view text, bool lineEnd) {
   screen.setCursor(row, column);
   screen.setColor(color);
   screen.printText(text, lineEnd);
@@ -20,7 +24,7 @@ bool showTitleScreen(Program& program) {
   screen.clearScreen();
   printAt(screen, 6, 38, 15, "- Z -", true);
   printAt(screen, 11, 24, 13, "Two dots, five rules, endless patterns", true);
-  printAt(screen, 18, 34, 3, "Version 1.85", true);
+  printAt(screen, 18, 34, 3, std::string("Version ") + kVersion, true);
   printAt(screen, 20, 34, 5, "(h is Help)", true);
   printAt(screen, 22, 1, 3, "By the Z developers", true);
   printAt(screen, 22, 68, 3, "Free software", true);

@@ -6,8 +6,8 @@
 #include "display/parse_number.h"
 #include "model/program.h"
 #include "model/state_operations.h"
-#include "screens/editor_error_locations.h"
 #include "screens/entry_item.h"
+#include "screens/error_locations.h"
 #include "screens/parameter_editor.h"
 #include "screens/tailor_screens.h"
 

@@ -7,15 +7,13 @@
 #include "model/program.h"
 #include "model/state_operations.h"
 #include "shell/commands.h"
+#include "shell/error_locations.h"
 #include "shell/palette.h"
 #include "shell/randomizer.h"
 
 namespace z {
 
 namespace {
-
-constexpr std::int16_t kLocationTransferBranch = 201;
-constexpr std::int16_t kLocationPatternTime = 202;
 
 // The pattern's time moves on by dT; a time that would leave single precision stays.
 void advancePatternTime(Program& program) {
@@ -155,7 +153,6 @@ void startNewPattern(Program& program) {
 }
 
 bool generationStep(Program& program) {
-  ParameterSet& p = program.params;
   const int g = program.ring.currentSlot;
   GenerationRecord& record = program.ring.slot(g);
   feedGeneration(program, record);

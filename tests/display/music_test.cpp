@@ -36,7 +36,7 @@ TEST(Music, NoteLengthsAtTempo120) {
     const auto sounds = parseMusic(music);
     ASSERT_TRUE(sounds) << music;
     ASSERT_EQ(sounds->size(), 2u);
-    EXPECT_EQ((*sounds)[0].thirtySeconds, sounded) << music;
+    EXPECT_EQ((*sounds)[0].durationIn32ndTicks, sounded) << music;
     EXPECT_EQ((*sounds)[1], (TuneSound{0, silent})) << music;
   }
 }

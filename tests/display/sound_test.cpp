@@ -13,7 +13,7 @@
 namespace z::test {
 namespace {
 
-constexpr double kThirtySecond = 2048.0 / 1193180.0;
+constexpr double kSecondsPer32ndTick = 2048.0 / 1193180.0;
 
 class RecordingListener : public SoundListener {
  public:
@@ -37,7 +37,7 @@ TEST_F(SoundQueue, ToneStartsAtOnceAndReturnsWhileItPlays) {
   sound.playTone(440, 2.0f);
   ASSERT_EQ(host.sounds.size(), 1u);
   EXPECT_EQ(host.sounds[0].frequency, 440);
-  EXPECT_EQ(host.sounds[0].thirtySeconds, 64);
+  EXPECT_EQ(host.sounds[0].durationIn32ndTicks, 64);
   EXPECT_EQ(host.sounds[0].at, 10.0);
   EXPECT_EQ(host.now, 10.0);
   EXPECT_EQ(listener.tones, (std::vector<std::pair<int, float>>{{440, 2.0f}}));
@@ -48,9 +48,9 @@ TEST_F(SoundQueue, SecondToneWaitsForTheFirstToFinish) {
   host.now = 0.05;  // the program went on drawing for a while
   sound.playTone(440, 1.0f);
   ASSERT_EQ(host.sounds.size(), 2u);
-  EXPECT_NEAR(host.sounds[1].at, 64 * kThirtySecond, 1e-12);
-  EXPECT_EQ(host.sounds[1].thirtySeconds, 32);
-  EXPECT_NEAR(host.now, 64 * kThirtySecond, 1e-12);  // returned as soon as it started
+  EXPECT_NEAR(host.sounds[1].at, 64 * kSecondsPer32ndTick, 1e-12);
+  EXPECT_EQ(host.sounds[1].durationIn32ndTicks, 32);
+  EXPECT_NEAR(host.now, 64 * kSecondsPer32ndTick, 1e-12);  // returned as soon as it started
 }
 
 TEST_F(SoundQueue, ToneAfterTheLastOneEndedDoesNotWait) {
@@ -61,17 +61,17 @@ TEST_F(SoundQueue, ToneAfterTheLastOneEndedDoesNotWait) {
   EXPECT_EQ(host.now, 1.0);
 }
 
-TEST_F(SoundQueue, DurationRoundsToThirtySecondsHalfUpAndAtMost65535) {
+TEST_F(SoundQueue, DurationRoundsTo32ndTicksHalfUpAndAtMost65535) {
   const std::pair<float, int> cases[] = {
       {2.0f, 64},        {1.0f, 32},   {0.015625f, 1},        {0.03125f, 1},
       {0.046875f, 2},    {10.2f, 326}, {2047.984375f, 65535}, {2047.99f, 65535},
       {65535.99f, 65535}};
-  for (const auto& [ticks, thirtySeconds] : cases) {
+  for (const auto& [ticks, durationIn32ndTicks] : cases) {
     host.sounds.clear();
     host.now += 10000.0;
     sound.playTone(1000, ticks);
     ASSERT_EQ(host.sounds.size(), 1u) << ticks;
-    EXPECT_EQ(host.sounds[0].thirtySeconds, thirtySeconds) << ticks;
+    EXPECT_EQ(host.sounds[0].durationIn32ndTicks, durationIn32ndTicks) << ticks;
   }
   EXPECT_TRUE(errors.errors.empty());
 }
@@ -125,12 +125,12 @@ TEST_F(SoundQueue, ErrorTuneSoundsItsNotesAndSilencesInOrder) {
   double at = 3.0;
   for (std::size_t k = 0; k < host.sounds.size(); ++k) {
     EXPECT_EQ(host.sounds[k].frequency, expected[k].first) << k;
-    EXPECT_EQ(host.sounds[k].thirtySeconds, expected[k].second) << k;
+    EXPECT_EQ(host.sounds[k].durationIn32ndTicks, expected[k].second) << k;
     EXPECT_NEAR(host.sounds[k].at, at, 1e-9) << k;
-    at += expected[k].second * kThirtySecond;
+    at += expected[k].second * kSecondsPer32ndTick;
   }
   // Foreground: the call returns once the last silence has started.
-  EXPECT_NEAR(host.now, 3.0 + (126 * 3 + 18 * 2) * kThirtySecond, 1e-9);
+  EXPECT_NEAR(host.now, 3.0 + (126 * 3 + 18 * 2) * kSecondsPer32ndTick, 1e-9);
   EXPECT_EQ(listener.tunes, (std::vector<std::string>{"mfo3f8f8c8"}));
   EXPECT_TRUE(listener.tones.empty());
 }
@@ -138,9 +138,9 @@ TEST_F(SoundQueue, ErrorTuneSoundsItsNotesAndSilencesInOrder) {
 TEST_F(SoundQueue, TuneWaitsForTheToneBeforeItAndTheNextToneWaitsForTheTune) {
   sound.playTone(440, 2.0f);
   sound.playTune("mfo3f8f8c8");
-  EXPECT_NEAR(host.sounds[1].at, 64 * kThirtySecond, 1e-9);
+  EXPECT_NEAR(host.sounds[1].at, 64 * kSecondsPer32ndTick, 1e-9);
   sound.playTone(880, 2.0f);
-  EXPECT_NEAR(host.sounds.back().at, (64 + 126 * 3 + 18 * 3) * kThirtySecond, 1e-9);
+  EXPECT_NEAR(host.sounds.back().at, (64 + 126 * 3 + 18 * 3) * kSecondsPer32ndTick, 1e-9);
 }
 
 TEST_F(SoundQueue, UnknownMusicIsErrorFiveAndPlaysNothing) {

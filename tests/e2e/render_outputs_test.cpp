@@ -5,6 +5,7 @@
 
 #include <fstream>
 #include <set>
+#include <vector>
 
 #include "e2e/render_fixture.h"
 #include "support/mounted_tmpfs.h"
@@ -49,13 +50,14 @@ TEST_F(RenderCli, OnAFullDiskEveryOutputFailsAndTheOlderFilesStayWhole) {
 
 TEST_F(RenderCli, ADeviceAFifoOrAFolderUnderAnOutputsNameIsRefusedAndKept) {
   // A private always-full device: the PNG library used to delete the name it failed on.
-  if (::mknod(at("full").c_str(), S_IFCHR | 0644, makedev(1, 7)) != 0) {
-    GTEST_SKIP() << "making a device node needs root";
-  }
+  // Making one needs root; the FIFO and the folder are tried everywhere.
+  const bool device = ::mknod(at("full").c_str(), S_IFCHR | 0644, makedev(1, 7)) == 0;
   ASSERT_EQ(::mkfifo(at("fifo").c_str(), 0644), 0);
   fs::create_directory(at("folder"));
+  std::vector<const char*> names{"fifo", "folder"};
+  if (device) names.push_back("full");
   for (const char* option : kEveryOutput) {
-    for (const char* name : {"full", "fifo", "folder"}) {
+    for (const char* name : names) {
       SCOPED_TRACE(std::string(option) + " " + name);
       const Outcome run = render(std::string("--steps 10 ") + option + " " + name);
       EXPECT_EQ(run.exitCode, 1);
@@ -63,12 +65,13 @@ TEST_F(RenderCli, ADeviceAFifoOrAFolderUnderAnOutputsNameIsRefusedAndKept) {
           << run.err;
     }
   }
-  EXPECT_TRUE(fs::is_character_file(at("full")));
   EXPECT_TRUE(fs::is_fifo(at("fifo")));
   EXPECT_TRUE(fs::is_empty(at("folder")));
-  ASSERT_EQ(render("--steps 0 --pic full.PIC").exitCode, 0);
-  EXPECT_EQ(render("--pic-to-png full.PIC full").exitCode, 1);
-  EXPECT_TRUE(fs::is_character_file(at("full")));
+  ASSERT_EQ(render("--steps 0 --pic p.PIC").exitCode, 0);
+  for (const char* name : names) {
+    EXPECT_EQ(render(std::string("--pic-to-png p.PIC ") + name).exitCode, 1) << name;
+  }
+  EXPECT_TRUE(!device || fs::is_character_file(at("full")));
 }
 
 TEST_F(RenderCli, ADashStreamsAnOutputToTheStandardOutputByteForByte) {
@@ -148,6 +151,19 @@ TEST_F(RenderCli, ABadKeyIsQuotedShortAndEscaped) {
       << run.err;
   EXPECT_LT(run.err.size(), 200u);
   EXPECT_EQ(run.err.find('\x1b'), std::string::npos);
+}
+
+TEST_F(RenderCli, ASecondRunSavingUnderTheSameNameKeepsTheFirstRunsFilesAsBackups) {
+  writeFile(at("save.keys"), "5 s\n6 S\n7 s\n");  // Z0.PRM, Z0.PIC, Z1.PRM
+  ASSERT_EQ(render("--seed 1 --steps 20 --keys save.keys").exitCode, 0);
+  const std::string firstPrm = readFile(at("A/Z0.PRM"));
+  const std::string firstPic = readFile(at("A/Z0.PIC"));
+  ASSERT_EQ(render("--seed 2 --steps 20 --keys save.keys").exitCode, 0);
+  EXPECT_EQ(namesIn(at("A")), (std::set<std::string>{"Z0.PRM", "Z0.PRM.~1~", "Z1.PRM", "Z1.PRM.~1~",
+                                                     "Z0.PIC", "Z0.PIC.~1~"}));
+  EXPECT_EQ(readFile(at("A/Z0.PRM.~1~")), firstPrm);
+  EXPECT_EQ(readFile(at("A/Z0.PIC.~1~")), firstPic);
+  EXPECT_NE(readFile(at("A/Z0.PRM")), firstPrm);
 }
 
 }  // namespace

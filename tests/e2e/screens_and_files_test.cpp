@@ -1,4 +1,5 @@
 // The text screens and the files, driven through z-render as a user's key script would.
+#include <cstdlib>
 #include <regex>
 
 #include "e2e/render_fixture.h"
@@ -13,6 +14,7 @@ namespace fs = std::filesystem;
 const fs::path kGolden = fs::path(Z_SOURCE_DIR) / "tests" / "golden" / "text";
 
 // The final text screens of key scripts (seed 3), checked cell by cell against the layouts.
+// With Z_UPDATE_GOLDEN=1 in the environment the screens are written as the new golden files.
 class TextScreens : public RenderCli, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(TextScreens, MatchTheGoldenScreen) {
@@ -20,7 +22,11 @@ TEST_P(TextScreens, MatchTheGoldenScreen) {
   const fs::path keys = kGolden / (name + ".keys");
   ASSERT_EQ(render("--seed 3 --steps 5 --keys '" + keys.string() + "' --text screen.txt").exitCode,
             0);
-  EXPECT_EQ(readFile(at("screen.txt")), readFile(kGolden / (name + ".txt")));
+  const fs::path golden = kGolden / (name + ".txt");
+  if (const char* update = std::getenv("Z_UPDATE_GOLDEN"); update != nullptr && *update == '1') {
+    writeFile(golden, readFile(at("screen.txt")));
+  }
+  EXPECT_EQ(readFile(at("screen.txt")), readFile(golden));
 }
 
 INSTANTIATE_TEST_SUITE_P(Golden, TextScreens,

@@ -165,7 +165,9 @@ TEST_F(WormTest, TableBRowTwoStepsOneComponentWithWrap) {
     const int delta = 2 * shadow.randomUpTo(2) - 3;
     turnWith(2, 2);
     for (const Outcome& o : kFromOneOne) {
-      if (o.a == a && o.delta == delta) EXPECT_EQ(heading(), o.heading);
+      if (o.a == a && o.delta == delta) {
+        EXPECT_EQ(heading(), o.heading);
+      }
     }
     EXPECT_EQ(program.display.random.state(), shadow.state());
     seen.insert(heading());

@@ -5,9 +5,9 @@
 #include <cerrno>
 
 #include "files/drive_storage.h"
+#include "files/error_locations.h"
 #include "files/file_commands.h"
 #include "files/file_error_codes.h"
-#include "files/file_error_locations.h"
 #include "files/files.h"
 #include "files/record_writer.h"
 #include "files_fixture.h"

@@ -2,8 +2,8 @@
 
 #include "files/drive_file_name.h"
 #include "files/drive_storage.h"
+#include "files/error_locations.h"
 #include "files/file_commands.h"
-#include "files/file_error_locations.h"
 #include "files/files.h"
 #include "files_fixture.h"
 

@@ -5,7 +5,7 @@
 #include "display/screen.h"
 #include "file_fields.h"
 #include "files/drive_storage.h"
-#include "files/file_error_locations.h"
+#include "files/error_locations.h"
 #include "files/files.h"
 #include "files/parameter_lines.h"
 #include "files/parameter_reader.h"

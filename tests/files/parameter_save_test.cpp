@@ -82,7 +82,9 @@ TEST_F(ParameterSaveTest, ReplacesAnExistingFileWithoutLeftovers) {
   ASSERT_GE(bytes.size(), text.size());
   EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + static_cast<long>(text.size())), text);
   EXPECT_LT(bytes.size(), 5000u);
-  EXPECT_EQ(treeUnder(root()), (std::set<std::string>{"A", "A/Z0.PRM"}));
+  // The older file was not this run's: it is kept, and the temporary is gone.
+  EXPECT_EQ(treeUnder(root()), (std::set<std::string>{"A", "A/Z0.PRM", "A/Z0.PRM.~1~"}));
+  EXPECT_EQ(readText(root() / "A" / "Z0.PRM.~1~"), std::string(5000, 'x'));
 }
 
 TEST_F(ParameterSaveTest, ScreenAndOtherFieldsAreNotTouched) {

@@ -3,15 +3,15 @@
 
 parts.txt names each part, its folders and the parts it may include. Every C++ source under
 the checked top folders must belong to a part; an include is resolved as the compiler finds
-it (beside the including file, then in src/, apps/ and tests/) and belongs to the part whose
+it (beside the including file, then in src/, apps/, tests/ and testing/) and belongs to the part whose
 folder is the longest match. Usage: part_includes.py SOURCE_ROOT
 """
 import os
 import re
 import sys
 
-TOP_FOLDERS = ("src", "apps", "tests", "fuzz", "bench", "tools")
-INCLUDE_ROOTS = ("src", "apps", "tests")
+TOP_FOLDERS = ("src", "apps", "tests", "testing", "fuzz", "bench", "tools")
+INCLUDE_ROOTS = ("src", "apps", "tests", "testing")
 SOURCE_SUFFIXES = (".h", ".cpp")
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
 

@@ -103,6 +103,7 @@ TEST(SdlKeyTranslatorTest, WindowHotkeysAreCommandsAndGiveNoKey) {
       {SDLK_F5, KMOD_LCTRL, WindowCommand::Screenshot},
       {SDLK_PRINTSCREEN, KMOD_NONE, WindowCommand::Screenshot},
       {SDLK_PRINTSCREEN, KMOD_LSHIFT, WindowCommand::Screenshot},
+      {SDLK_F6, KMOD_LCTRL, WindowCommand::ToggleRecording},
   };
   for (const auto& c : cases) {
     KeyTranslator translator;

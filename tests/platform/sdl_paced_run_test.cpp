@@ -19,11 +19,18 @@ namespace {
 
 constexpr std::int64_t kSteps = 1500;
 
+cli::DesktopOptions pacedOptions(std::optional<int> speed) {
+  cli::DesktopOptions options;
+  options.speed = speed;
+  options.mute = true;
+  return options;
+}
+
 // The desktop host's pacing and clock, with keys given by step and no window.
 class PacedHost final : public DesktopHost {
  public:
   PacedHost(std::optional<int> speed, std::map<std::int64_t, std::string> keys)
-      : DesktopHost(cli::DesktopOptions{.speed = speed, .mute = true}), keys_(std::move(keys)) {}
+      : DesktopHost(pacedOptions(speed)), keys_(std::move(keys)) {}
 
   std::string pollKey() override {
     const auto key = keys_.find(stepsCompleted());

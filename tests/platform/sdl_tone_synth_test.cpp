@@ -34,15 +34,16 @@ int signChanges(const std::vector<std::int16_t>& samples) {
   return changes;
 }
 
-TEST(SdlToneSynthTest, DurationsAreThirtySecondsOfAClockTick) {
-  // n thirty-seconds last n * 2048 / 1193180 s, rounded to the nearest sample.
+TEST(SdlToneSynthTest, DurationsAre32ndsOfAClockTick) {
+  // n 32nds of a clock tick last n * 2048 / 1193180 s, rounded to the nearest sample.
   const struct {
-    int thirtySeconds, rate;
+    int durationIn32ndTicks, rate;
     std::int64_t samples;
   } cases[] = {{64, 44100, 4844}, {126, 44100, 9537}, {18, 44100, 1362},
                {32, 48000, 2636}, {1, 44100, 76},     {65535, 44100, 4960619}};
   for (const auto& c : cases) {
-    EXPECT_EQ(ToneSynth::samplesFor(c.thirtySeconds, c.rate), c.samples) << c.thirtySeconds;
+    EXPECT_EQ(ToneSynth::samplesFor(c.durationIn32ndTicks, c.rate), c.samples)
+        << c.durationIn32ndTicks;
   }
 }
 

@@ -9,10 +9,12 @@
 namespace z::sdl {
 namespace {
 
-TEST(WindowTitle, NameSpeedOrNotice) {
-  EXPECT_EQ(windowTitle(std::nullopt, ""), "Z");
-  EXPECT_EQ(windowTitle(250, ""), "Z \u2014 250 steps/s");
-  EXPECT_EQ(windowTitle(250, "/d/screenshots/z-1.png"), "Z \u2014 /d/screenshots/z-1.png");
+TEST(WindowTitle, NameRecordingSpeedOrNotice) {
+  EXPECT_EQ(windowTitle(std::nullopt, "", false), "Z");
+  EXPECT_EQ(windowTitle(250, "", false), "Z \u2014 250 steps/s");
+  EXPECT_EQ(windowTitle(250, "/d/screenshots/z-1.png", false), "Z \u2014 /d/screenshots/z-1.png");
+  EXPECT_EQ(windowTitle(std::nullopt, "", true), "Z \u2014 recording");
+  EXPECT_EQ(windowTitle(250, "", true), "Z \u2014 recording \u2014 250 steps/s");
 }
 
 TEST(RateReport, OneLineASecondWithTheCountsOfThatSecond) {

@@ -180,7 +180,7 @@ INSTANTIATE_TEST_SUITE_P(
                    ColorDepth::Direct},
         WatchedRun{"GlobalTailorScreenAt90x28", 3, 400, "300 t\n", {90, 28}, ColorDepth::Ansi16},
         WatchedRun{"DotScreenAt80x25", 3, 400, "300 t\n301 tab\n", {80, 25}, ColorDepth::Direct}),
-    [](const ::testing::TestParamInfo<WatchedRun>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<WatchedRun>& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace z::terminal

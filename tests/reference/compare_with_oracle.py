@@ -2,9 +2,11 @@
 """Runs z-render on a table of seeds, step counts and key scripts and checks its picture
 and state against the independent model in oracle.py.
 
-Usage: compare_with_oracle.py Z_RENDER [--write-replays DIR]
+Usage: compare_with_oracle.py Z_RENDER [--write-replays DIR | --run NAME]
+       compare_with_oracle.py --list
 With --write-replays, and only when every run matches the model, the runs' key scripts and
-z-render digests are written to DIR as the stored replay table (tests/golden)."""
+z-render digests are written to DIR as the stored replay table (tests/golden). --run checks
+the one run of that name (as --list names them, one a line), so that each is a test."""
 import json
 import os
 import subprocess
@@ -181,8 +183,7 @@ def write_replays(zrender, directory):
     """The replay table: one line a run, 'NAME SEED STEPS KEYFILE|- DIGEST...'."""
     os.makedirs(os.path.join(directory, 'keys'), exist_ok=True)
     lines = []
-    for seed, steps, keys in RUNS:
-        name = 'seed%d_steps%d' % (seed, steps)
+    for (seed, steps, keys), name in zip(RUNS, run_names()):
         keyfile = '-'
         args = [zrender, '--seed', str(seed), '--steps', str(steps), '--digest']
         if keys:
@@ -196,19 +197,39 @@ def write_replays(zrender, directory):
         f.write('\n'.join(lines) + '\n')
 
 
+def run_names():
+    """One name a run, as the replay table and the tests call it: seed and steps, and
+    '_keys' where a run without keys has taken that name already."""
+    names = []
+    for seed, steps, _ in RUNS:
+        name = 'seed%d_steps%d' % (seed, steps)
+        names.append(name + '_keys' if name in names else name)
+    return names
+
+
 def main():
+    if sys.argv[1:] == ['--list']:
+        print('\n'.join(run_names()))
+        return 0
     zrender = sys.argv[1]
+    runs = RUNS
+    if len(sys.argv) > 3 and sys.argv[2] == '--run':
+        runs = [r for r, name in zip(RUNS, run_names()) if name == sys.argv[3]]
+        if not runs:
+            print('no run named ' + sys.argv[3])
+            return 2
     failures = 0
     with tempfile.TemporaryDirectory() as work:
-        for seed, steps, keys in RUNS:
+        for seed, steps, keys in runs:
             problems = check(zrender, seed, steps, keys, work)
             status = 'ok' if not problems else 'FAILED'
             print('seed %6d steps %5d keys %2d: %s' % (seed, steps, len(keys), status))
             for p in problems[:12]:
                 print('    ' + p)
             failures += bool(problems)
-    print('coverage of first patterns:', {k: sorted(v) for k, v in coverage().items()})
-    print('%d passed, %d failed' % (len(RUNS) - failures, failures))
+    if runs is RUNS:
+        print('coverage of first patterns:', {k: sorted(v) for k, v in coverage().items()})
+    print('%d passed, %d failed' % (len(runs) - failures, failures))
     if len(sys.argv) > 3 and sys.argv[2] == '--write-replays' and not failures:
         write_replays(zrender, sys.argv[3])
     return 1 if failures else 0

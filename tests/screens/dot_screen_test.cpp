@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "screens/editor_error_locations.h"
+#include "screens/error_locations.h"
 #include "screens_fixture.h"
 
 namespace z::test {

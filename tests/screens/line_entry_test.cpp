@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "a   ef"},
         EditCase{"ControlCharactersAreTyped", {"\x01", "\x7f"}, "\x01\x7f"},
         EditCase{"OtherExtendedKeysAreIgnored", {"a", extendedKey(kScanF1), extendedKey(73)}, "a"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(LineEntryTest, TabTypesBlanksToTheNextMultipleOfEight) {
   struct {

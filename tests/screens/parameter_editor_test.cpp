@@ -115,7 +115,8 @@ TEST_F(ParameterEditorTest, OtherKeysChangeNothing) {
   runEditorUntilKeysRunOut({extendedKey(15), extendedKey(kScanF1), extendedKey(kScanHome),
                             extendedKey(kScanEnd), extendedKey(73), extendedKey(81), "a", "7", " ",
                             "\b"});
-  for (int row = 1; row <= kTextRows; ++row) EXPECT_EQ(rowText(screen(), row), before[row - 1]);
+  for (int row = 1; row <= kTextRows; ++row)
+    EXPECT_EQ(rowText(screen(), row), before[static_cast<std::size_t>(row - 1)]);
   EXPECT_EQ(program.editor.cursorRow, 1);
   EXPECT_EQ(program.editor.cursorColumn, 0);
   EXPECT_EQ(program.editor.editorScreen, 0);

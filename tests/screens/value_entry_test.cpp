@@ -6,7 +6,7 @@
 #include <variant>
 #include <vector>
 
-#include "screens/editor_error_locations.h"
+#include "screens/error_locations.h"
 #include "screens/tailor_fields.h"
 #include "screens_fixture.h"
 
@@ -336,7 +336,7 @@ INSTANTIATE_TEST_SUITE_P(
         PositionCase{"FileErrorCode", -1, 0, 17, 0, {}},
         PositionCase{"FileErrorLocation", -1, 0, 18, 1, {}},
         PositionCase{"FileRow7", -1, 0, 7, 0, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace z::test

@@ -20,7 +20,11 @@ WORK="$(mktemp -d)"
 PANES=0  # each pane its own tmux server, so that one ending never races the next starting
 tmx() { tmux -S "$WORK/tmux-$PANES.socket" "$@"; }
 end_tmux() {
-  tmx kill-server 2>/dev/null || true
+  # Every pane's server: a server left behind would keep whatever the test inherited open.
+  local pane
+  for pane in $(seq 0 "$PANES"); do
+    tmux -S "$WORK/tmux-$pane.socket" kill-server 2>/dev/null || true
+  done
   stop_session
 }
 trap end_tmux EXIT
@@ -161,6 +165,7 @@ pane -e -N | python3 "$colors_of" --cells >"$WORK/z.cells"
 shown="$(picture)"
 [[ "$shown" =~ ^colors\ 1,[0-9] ]] || fail "the paced run left no pattern to compare: $shown"
 tmx send-keys -t z f e
+tmx kill-server
 PANES=$((PANES + 1))
 tmx -f /dev/null new-session -d -s z -x 90 -y 30 "env COLORTERM=truecolor bash --norc --noprofile"
 tmx set-option -t z status off

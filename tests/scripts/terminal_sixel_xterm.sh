@@ -18,7 +18,7 @@ end_xterm() {
 trap end_xterm EXIT
 
 XVFB_SCREEN=800x600x24 start_xvfb
-(cd "$WORK" && xterm -ti vt340 -xrm 'XTerm*decTerminalID: vt340' -bg white -fg black \
+(cd "$WORK" && exec xterm -ti vt340 -xrm 'XTerm*decTerminalID: vt340' -bg white -fg black \
   -geometry 80x24+0+0 -fa Monospace -fs 10 -e env SDL_AUDIODRIVER=dummy \
   "$z" --terminal=sixel --mute --drives d --seed 5 --speed 200 >xterm.log 2>&1) &
 XTERM_PID=$!

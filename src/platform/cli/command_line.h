@@ -10,9 +10,9 @@
 #include <string>
 #include <string_view>
 
-namespace z::cli {
+#include "display/version.h"
 
-inline constexpr char kVersion[] = "1.85";
+namespace z::cli {
 
 // A command line that cannot be run; the message says what is wrong.
 class UsageError : public std::runtime_error {

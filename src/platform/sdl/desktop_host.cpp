@@ -21,8 +21,8 @@ std::uint16_t DesktopHost::clockTicks() {
 
 TimeOfDay DesktopHost::timeOfDay() { return localClock_.read().time; }
 
-void DesktopHost::startTone(int frequency, int thirtySeconds) {
-  tones_.start(frequency, thirtySeconds);
+void DesktopHost::startTone(int frequency, int durationIn32ndTicks) {
+  tones_.start(frequency, durationIn32ndTicks);
 }
 
 void DesktopHost::stopSound() { tones_.stop(); }

@@ -19,7 +19,7 @@ class DesktopHost : public Host {
 
   std::uint16_t clockTicks() override;
   TimeOfDay timeOfDay() override;
-  void startTone(int frequency, int thirtySeconds) override;
+  void startTone(int frequency, int durationIn32ndTicks) override;
   void stopSound() override;
   double monotonicSeconds() override;
   void sleepUntil(double monotonicSeconds) override;

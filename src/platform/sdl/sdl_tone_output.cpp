@@ -56,10 +56,10 @@ SdlToneOutput::~SdlToneOutput() {
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-void SdlToneOutput::start(int frequency, int thirtySeconds) {
+void SdlToneOutput::start(int frequency, int durationIn32ndTicks) {
   if (device_ == 0) return;
   SDL_LockAudioDevice(device_);
-  synth_.start(frequency, thirtySeconds);
+  synth_.start(frequency, durationIn32ndTicks);
   SDL_UnlockAudioDevice(device_);
 }
 

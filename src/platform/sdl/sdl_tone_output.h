@@ -18,7 +18,7 @@ class SdlToneOutput {
   SdlToneOutput(const SdlToneOutput&) = delete;
   SdlToneOutput& operator=(const SdlToneOutput&) = delete;
 
-  void start(int frequency, int thirtySeconds);
+  void start(int frequency, int durationIn32ndTicks);
   void stop();
 
  private:

@@ -19,8 +19,12 @@ using Clock = std::chrono::steady_clock;
 constexpr std::chrono::milliseconds kKeyWait{15};
 // The adapter blinks the cursor every eight display fields: 8/60 s on, 8/60 s off.
 constexpr std::chrono::milliseconds kCursorBlinkPhase{133};
-// How long the title tells where a screenshot went.
+// How long the title tells where a screenshot or a recording went.
 constexpr std::chrono::seconds kNoticeTime{2};
+
+double seconds(Clock::time_point time) {
+  return std::chrono::duration<double>(time.time_since_epoch()).count();
+}
 
 bool cursorPhaseLit(Clock::time_point now) {
   const auto phase = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch());
@@ -42,7 +46,8 @@ SdlWindowHost::SdlWindowHost(std::unique_ptr<SdlWindow> window, const cli::Deskt
     : DesktopHost(options),
       window_(std::move(window)),
       frame_(static_cast<std::size_t>(kFrameWidth * kFrameHeight), framePixel(0)),
-      screenshotFolder_(std::move(screenshotFolder)) {
+      screenshotFolder_(std::move(screenshotFolder)),
+      recorder_([this] { return newRecordingPath(screenshotFolder_); }) {
   if (options.stats) rateReport_.emplace(std::cerr, Clock::now(), 0);
   showTitle();
 }
@@ -79,10 +84,15 @@ void SdlWindowHost::runEventLoop(const std::atomic<bool>& programFinished) {
       if (SDL_WaitEventTimeout(&event, static_cast<int>(wait.count())) != 0) handle(event);
     }
   }
+  // z is ending: a recording still running is completed.
+  tell(recorder_.stop(seconds(Clock::now())));
 }
 
 void SdlWindowHost::showFrame() {
   const bool newScreen = frames_.takeLatest(shown_, shownSerial_);
+  if (newScreen && recorder_.recording()) {
+    tell(recorder_.frameShown(seconds(Clock::now()), shown_));
+  }
   const bool cursorLit = cursorPhaseLit(Clock::now());
   const bool cursorShown = shown_.mode == kTextMode && shown_.cursorVisible;
   if (!newScreen && !windowNeedsDrawing_ && (!cursorShown || cursorLit == shownCursorLit_)) {
@@ -132,29 +142,23 @@ void SdlWindowHost::perform(WindowCommand command, bool repeated) {
       break;
     case WindowCommand::Screenshot:
       if (!repeated) saveScreenshot();
+    case WindowCommand::ToggleRecording:
+      if (!repeated) tell(recorder_.toggle(seconds(Clock::now()), shown_));
       break;
   }
   showTitle();
 }
 
-void SdlWindowHost::saveScreenshot() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  const SavedScreenshot saved =
-      sdl::saveScreenshot(screenImage(shown_, shownCursorLit_), screenshotFolder_, local);
-  if (saved.file) {
-    notice_ = saved.file->string();
-    std::cout << notice_ << std::endl;
-  } else {
-    notice_ = saved.failure;
-    std::cerr << "z: " << notice_ << std::endl;
-  }
+void SdlWindowHost::tell(const std::optional<WindowRecorder::Outcome>& outcome) {
+  if (!outcome) return;
+  (outcome->saved ? std::cout : std::cerr) << "z: " << outcome->message << std::endl;
+  notice_ = outcome->message;
   noticeUntil_ = Clock::now() + kNoticeTime;
+  showTitle();
 }
 
 void SdlWindowHost::showTitle() {
-  std::string title = windowTitle(pacer().rate(), notice_);
+  std::string title = windowTitle(pacer().rate(), notice_, recorder_.recording());
   if (title == shownTitle_) return;
   window_->setTitle(title);
   shownTitle_ = std::move(title);

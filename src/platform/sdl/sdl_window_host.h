@@ -18,6 +18,7 @@
 #include "platform/sdl/key_translator.h"
 #include "platform/sdl/rate_report.h"
 #include "platform/sdl/sdl_window.h"
+#include "platform/sdl/window_recorder.h"
 
 namespace z::sdl {
 
@@ -48,6 +49,7 @@ class SdlWindowHost final : public DesktopHost {
   void showFrame();
   void saveScreenshot();
   void showTitle();
+  void tell(const std::optional<WindowRecorder::Outcome>& outcome);
 
   std::unique_ptr<SdlWindow> window_;
   KeyQueue keys_;
@@ -62,7 +64,9 @@ class SdlWindowHost final : public DesktopHost {
   std::vector<std::uint32_t> frame_;
   std::optional<RateReport> rateReport_;
   std::filesystem::path screenshotFolder_;
-  // A notice shown in the title until a moment passes (where a screenshot went).
+  WindowRecorder recorder_;
+  // A notice shown in the title until a moment passes (where a screenshot or a recording
+  // went).
   std::string notice_;
   std::chrono::steady_clock::time_point noticeUntil_{};
   std::string shownTitle_;

@@ -7,7 +7,7 @@ namespace z::sdl {
 namespace {
 
 constexpr std::int64_t kTimerHz = 1193180;
-constexpr std::int64_t kTimerCountsPerThirtySecond = 2048;
+constexpr std::int64_t kTimerCountsPer32ndTick = 2048;
 constexpr int kRampMicroseconds = 1500;
 constexpr float kAmplitude = 8192.0f;  // a quarter of full scale
 
@@ -18,8 +18,8 @@ ToneSynth::ToneSynth(int sampleRate)
       rampSamples_(
           std::max<std::int64_t>(1, std::int64_t{sampleRate} * kRampMicroseconds / 1000000)) {}
 
-std::int64_t ToneSynth::samplesFor(int thirtySeconds, int sampleRate) {
-  const std::int64_t counts = std::int64_t{thirtySeconds} * kTimerCountsPerThirtySecond;
+std::int64_t ToneSynth::samplesFor(int durationIn32ndTicks, int sampleRate) {
+  const std::int64_t counts = std::int64_t{durationIn32ndTicks} * kTimerCountsPer32ndTick;
   return (counts * sampleRate + kTimerHz / 2) / kTimerHz;
 }
 
@@ -28,8 +28,8 @@ float ToneSynth::gainNow() const {
   return std::clamp(std::min(attack_, fading), 0.0f, 1.0f);
 }
 
-void ToneSynth::start(int frequency, int thirtySeconds) {
-  if (frequency <= 0 || thirtySeconds <= 0) {
+void ToneSynth::start(int frequency, int durationIn32ndTicks) {
+  if (frequency <= 0 || durationIn32ndTicks <= 0) {
     stop();
     return;
   }
@@ -39,7 +39,7 @@ void ToneSynth::start(int frequency, int thirtySeconds) {
   if (gain == 0.0f) phase_ = 0.0;
   attack_ = gain;
   frequency_ = frequency;
-  remaining_ = samplesFor(thirtySeconds, sampleRate_);
+  remaining_ = samplesFor(durationIn32ndTicks, sampleRate_);
 }
 
 void ToneSynth::stop() {

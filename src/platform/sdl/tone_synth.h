@@ -1,7 +1,7 @@
 #pragma once
 // The tone generator's wave: a square wave symmetric around zero, at moderate loudness, with
 // short linear ramps where it starts and stops so that no click is heard. A tone lasts
-// exactly its number of thirty-seconds of a clock tick (2048 / 1193180 s each), ramps
+// exactly its number of 32nds of a clock tick (2048 / 1193180 s each), ramps
 // included. Driven by the audio device's callback; the caller serialises access.
 #include <cstdint>
 #include <span>
@@ -13,14 +13,14 @@ class ToneSynth {
   explicit ToneSynth(int sampleRate);
 
   // Replaces whatever sounds; frequency 0 is silence.
-  void start(int frequency, int thirtySeconds);
+  void start(int frequency, int durationIn32ndTicks);
   // Silences at once (after the short ramp down).
   void stop();
   void render(std::span<std::int16_t> out);
   bool sounding() const { return remaining_ > 0; }
 
-  // Samples in a number of thirty-seconds of a clock tick, rounded to the nearest.
-  static std::int64_t samplesFor(int thirtySeconds, int sampleRate);
+  // Samples in a number of 32nds of a clock tick, rounded to the nearest.
+  static std::int64_t samplesFor(int durationIn32ndTicks, int sampleRate);
 
  private:
   float gainNow() const;

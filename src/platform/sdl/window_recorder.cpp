@@ -1,5 +1,9 @@
 #include "platform/sdl/window_recorder.h"
 
+#include <array>
+#include <ctime>
+#include <string>
+#include <system_error>
 #include <utility>
 
 #include "files/file_system.h"
@@ -14,6 +18,24 @@ std::optional<pictures::ColorPicture> graphicsOf(const ScreenSnapshot& shown) {
 }
 
 }  // namespace
+
+std::filesystem::path newRecordingPath(const std::filesystem::path& whereGiven) {
+  std::error_code error;
+  // Absolute, so that the name the user is told leads there from anywhere.
+  const std::filesystem::path folder =
+      std::filesystem::absolute(whereGiven, error).lexically_normal();
+  std::filesystem::create_directories(folder, error);
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  std::array<char, 32> stamp{};
+  std::strftime(stamp.data(), stamp.size(), "%Y%m%d-%H%M%S", &local);
+  for (int number = 1;; ++number) {
+    std::filesystem::path path =
+        folder / ("z-" + std::string(stamp.data()) + "-" + std::to_string(number) + ".gif");
+    if (!std::filesystem::exists(std::filesystem::symlink_status(path, error))) return path;
+  }
+}
 
 WindowRecorder::WindowRecorder(std::function<std::filesystem::path()> newPath)
     : newPath_(std::move(newPath)) {}

@@ -12,6 +12,10 @@
 
 namespace z::sdl {
 
+// A name of its time in `folder` that no file has: z-YYYYMMDD-HHMMSS-N.gif, N counting from
+// 1 within the second. The folder and those above it are made when missing.
+std::filesystem::path newRecordingPath(const std::filesystem::path& folder);
+
 class WindowRecorder {
  public:
   // newPath names the file of a new recording, under a name that no file has yet.

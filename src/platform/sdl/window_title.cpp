@@ -8,10 +8,12 @@ constexpr char kSeparator[] = " \u2014 ";
 
 }  // namespace
 
-std::string windowTitle(std::optional<int> speed, std::string_view notice) {
+std::string windowTitle(std::optional<int> speed, std::string_view notice, bool recording) {
   if (!notice.empty()) return std::string(kName) + kSeparator + std::string(notice);
-  if (speed) return std::string(kName) + kSeparator + std::to_string(*speed) + " steps/s";
-  return kName;
+  std::string title = kName;
+  if (recording) title += std::string(kSeparator) + "recording";
+  if (speed) title += std::string(kSeparator) + std::to_string(*speed) + " steps/s";
+  return title;
 }
 
 }  // namespace z::sdl

@@ -7,6 +7,7 @@
 
 namespace z::sdl {
 
-std::string windowTitle(std::optional<int> speed, std::string_view notice);
+// `recording`: a GIF is being recorded (Ctrl+F6).
+std::string windowTitle(std::optional<int> speed, std::string_view notice, bool recording = false);
 
 }  // namespace z::sdl

@@ -52,7 +52,7 @@ constexpr double kKeyWaitSeconds = 0.015;
 // The adapter blinks the cursor every eight display fields: 8/60 s on, 8/60 s off.
 constexpr double kCursorBlinkPhaseSeconds = 8.0 / 60.0;
 constexpr std::int64_t kTimerHz = 1193180;
-constexpr std::int64_t kTimerCountsPerThirtySecond = 2048;
+constexpr std::int64_t kTimerCountsPer32ndTick = 2048;
 
 constexpr std::size_t kFramePixels = std::size_t{sdl::kFrameWidth} * sdl::kFrameHeight;
 
@@ -152,10 +152,10 @@ std::uint16_t WebHost::clockTicks() {
 
 TimeOfDay WebHost::timeOfDay() { return localClock_.read().time; }
 
-void WebHost::startTone(int frequency, int thirtySeconds) {
+void WebHost::startTone(int frequency, int durationIn32ndTicks) {
   if (options_.mute) return;
   const double seconds =
-      static_cast<double>(std::int64_t{thirtySeconds} * kTimerCountsPerThirtySecond) /
+      static_cast<double>(std::int64_t{durationIn32ndTicks} * kTimerCountsPer32ndTick) /
       static_cast<double>(kTimerHz);
   z_page_start_tone(frequency, seconds);
 }

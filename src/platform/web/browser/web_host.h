@@ -26,7 +26,7 @@ class WebHost final : public Host {
   void present(const Screen& screen) override;
   std::uint16_t clockTicks() override;
   TimeOfDay timeOfDay() override;
-  void startTone(int frequency, int thirtySeconds) override;
+  void startTone(int frequency, int durationIn32ndTicks) override;
   void stopSound() override;
   double monotonicSeconds() override;
   void sleepUntil(double monotonicSeconds) override;

@@ -12,7 +12,7 @@ namespace z::test {
 
 struct StartedSound {
   int frequency;
-  int thirtySeconds;
+  int durationIn32ndTicks;
   double at;
 };
 
@@ -40,8 +40,8 @@ class TestHost : public Host {
   void present(const Screen&) override { ++presents; }
   std::uint16_t clockTicks() override { return ticks; }
   TimeOfDay timeOfDay() override { return time; }
-  void startTone(int frequency, int thirtySeconds) override {
-    sounds.push_back({frequency, thirtySeconds, now});
+  void startTone(int frequency, int durationIn32ndTicks) override {
+    sounds.push_back({frequency, durationIn32ndTicks, now});
   }
   void stopSound() override { ++stops; }
   double monotonicSeconds() override { return now; }

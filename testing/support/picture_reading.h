@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -65,7 +66,9 @@ struct DecodedGif {
 
 inline DecodedGif decodeGif(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
-  const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  std::ostringstream contents;
+  contents << in.rdbuf();
+  const std::string bytes = contents.str();
   struct Source {
     const std::string& bytes;
     std::size_t at = 0;

@@ -1,5 +1,6 @@
 #pragma once
-// The error locations of the file operations: one fixed number per step that can fail.
+// Where the file commands report their errors: one fixed number per failing step, within
+// the file commands' hundred.
 #include "display/numeric.h"
 
 namespace z::files {
