@@ -142,11 +142,28 @@ void SdlWindowHost::perform(WindowCommand command, bool repeated) {
       break;
     case WindowCommand::Screenshot:
       if (!repeated) saveScreenshot();
+      break;
     case WindowCommand::ToggleRecording:
       if (!repeated) tell(recorder_.toggle(seconds(Clock::now()), shown_));
       break;
   }
   showTitle();
+}
+
+void SdlWindowHost::saveScreenshot() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  const SavedScreenshot saved =
+      sdl::saveScreenshot(screenImage(shown_, shownCursorLit_), screenshotFolder_, local);
+  if (saved.file) {
+    notice_ = saved.file->string();
+    std::cout << notice_ << std::endl;
+  } else {
+    notice_ = saved.failure;
+    std::cerr << "z: " << notice_ << std::endl;
+  }
+  noticeUntil_ = Clock::now() + kNoticeTime;
 }
 
 void SdlWindowHost::tell(const std::optional<WindowRecorder::Outcome>& outcome) {
