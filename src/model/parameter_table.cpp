@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <stdexcept>
-#include <string>
 #include <type_traits>
 
 namespace z {
@@ -268,13 +267,6 @@ FieldRef refIn(const FieldMember& member, Fields& fields, int d, Component c) {
 }  // namespace
 
 std::span<const Field> parameterTable() { return kTable; }
-
-const Field& fieldNamed(std::string_view name) {
-  const auto found =
-      std::find_if(kTable.begin(), kTable.end(), [&](const Field& f) { return f.name == name; });
-  if (found == kTable.end()) throw std::logic_error("no parameter " + std::string(name));
-  return *found;
-}
 
 FieldRef fieldRef(const Field& field, ParameterSet& params, int d, Component c) {
   return refIn(field.member, params, d, c);

@@ -83,7 +83,6 @@ struct Field {
 // Every parameter, in the order of the headless state: the fields of the whole set, then
 // those of each dot.
 std::span<const Field> parameterTable();
-const Field& fieldNamed(std::string_view name);
 
 // The number of `field` in `fields`, for dot d (1 or 2) and a pair's component; d and the
 // component are passed over where they do not apply. PatternFields holds only pattern and
