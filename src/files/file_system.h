@@ -29,6 +29,11 @@ class OutputFile {
   virtual ~OutputFile() = default;
   virtual std::error_code write(std::span<const std::uint8_t> bytes) = 0;
   virtual std::error_code commit() = 0;
+  // As commit, but only while no file has the name: file_exists otherwise, and nothing is
+  // left behind. For outputs that must never replace anything (screenshots).
+  virtual std::error_code commitAsNew() {
+    return std::make_error_code(std::errc::operation_not_supported);
+  }
   // Asks commit to keep the file it replaces (if any) as a numbered backup beside it,
   // NAME.~N~; a storage without backups (a stand-in held in memory) ignores it.
   virtual void keepPreviousAsBackup() {}

@@ -84,9 +84,7 @@ class HostOutputFile final : public OutputFile {
   void keepPreviousAsBackup() override { keepBackup_ = true; }
 
   std::error_code commit() override {
-    // Flushed before the rename, so that a crash cannot put an empty file under the name.
-    if (::fsync(fd_.get()) != 0) return lastError();
-    if (std::error_code closed = fd_.close()) return closed;
+    if (std::error_code flushed = flushAndClose()) return flushed;
     std::filesystem::path backup;
     if (keepBackup_) {
       if (std::error_code error = keepNumberedBackup(target_, backup)) return error;
@@ -101,7 +99,23 @@ class HostOutputFile final : public OutputFile {
     return {};
   }
 
+  std::error_code commitAsNew() override {
+    if (std::error_code flushed = flushAndClose()) return flushed;
+    // A second name for the finished file, which the system refuses when the name is taken;
+    // then the temporary goes, with the destructor.
+    if (::link(temporary_.c_str(), target_.c_str()) != 0) return lastError();
+    ::unlink(temporary_.c_str());
+    committed_ = true;
+    return {};
+  }
+
  private:
+  // Flushed before the file gets its name, so that a crash cannot put an empty file there.
+  std::error_code flushAndClose() {
+    if (::fsync(fd_.get()) != 0) return lastError();
+    return fd_.close();
+  }
+
   Descriptor fd_;
   std::filesystem::path temporary_;
   std::filesystem::path target_;

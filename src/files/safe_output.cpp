@@ -16,6 +16,16 @@ std::error_code stream(std::span<const std::uint8_t> bytes, std::ostream& out) {
   return out ? std::error_code{} : std::make_error_code(std::errc::io_error);
 }
 
+// The bytes beside the name, then put in place by `commit`.
+std::error_code writeWhole(const std::filesystem::path& target, std::span<const std::uint8_t> bytes,
+                           FileSystem& fileSystem, std::error_code (OutputFile::*commit)()) {
+  std::error_code error;
+  const auto file = fileSystem.createReplacing(target, error);
+  if (!file) return error;
+  if ((error = file->write(bytes))) return error;
+  return ((*file).*commit)();
+}
+
 }  // namespace
 
 bool namesStandardOutput(const std::filesystem::path& target) {
@@ -24,11 +34,12 @@ bool namesStandardOutput(const std::filesystem::path& target) {
 
 std::error_code writeFileSafely(const std::filesystem::path& target,
                                 std::span<const std::uint8_t> bytes, FileSystem& fileSystem) {
-  std::error_code error;
-  const auto file = fileSystem.createReplacing(target, error);
-  if (!file) return error;
-  if ((error = file->write(bytes))) return error;
-  return file->commit();
+  return writeWhole(target, bytes, fileSystem, &OutputFile::commit);
+}
+
+std::error_code writeNewFileSafely(const std::filesystem::path& target,
+                                   std::span<const std::uint8_t> bytes, FileSystem& fileSystem) {
+  return writeWhole(target, bytes, fileSystem, &OutputFile::commitAsNew);
 }
 
 std::error_code writeFileSafely(const std::filesystem::path& target, std::string_view text,

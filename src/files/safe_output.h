@@ -27,6 +27,12 @@ std::error_code writeFileSafely(const std::filesystem::path& target,
 std::error_code writeFileSafely(const std::filesystem::path& target, std::string_view text,
                                 FileSystem& fileSystem = hostFileSystem());
 
+// As writeFileSafely, but the bytes get the name only while no file has it: file_exists
+// when one does, which is then left as it is.
+std::error_code writeNewFileSafely(const std::filesystem::path& target,
+                                   std::span<const std::uint8_t> bytes,
+                                   FileSystem& fileSystem = hostFileSystem());
+
 // As writeFileSafely, except that "-" streams the bytes to standardOutput.
 std::error_code writeOutput(const std::filesystem::path& target,
                             std::span<const std::uint8_t> bytes, std::ostream& standardOutput,

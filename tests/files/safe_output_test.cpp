@@ -34,6 +34,19 @@ TEST_F(SafeOutputTest, ReplacesAPlainFileKeepingItsPermissionsAndLeavesNoTempora
   EXPECT_EQ(treeUnder(root()), (std::set<std::string>{"out.bin"}));
 }
 
+TEST_F(SafeOutputTest, ANewFileNeverTakesTheNameOfOneThatIsThere) {
+  EXPECT_FALSE(files::writeNewFileSafely(root() / "shot.png", kNewBytes));
+  EXPECT_EQ(readBytes(root() / "shot.png"), kNewBytes);
+  const std::vector<std::uint8_t> second{'2'};
+  EXPECT_EQ(files::writeNewFileSafely(root() / "shot.png", second),
+            std::make_error_code(std::errc::file_exists));
+  EXPECT_EQ(readBytes(root() / "shot.png"), kNewBytes);
+  fs::create_symlink("nowhere", root() / "dangling.png");
+  EXPECT_TRUE(files::writeNewFileSafely(root() / "dangling.png", second));
+  EXPECT_EQ(kindOf(root() / "dangling.png"), fs::file_type::symlink);
+  EXPECT_EQ(treeUnder(root()), (std::set<std::string>{"shot.png", "dangling.png"}));
+}
+
 TEST_F(SafeOutputTest, ThroughASymbolicLinkTheFileItLeadsToIsReplacedAndTheLinkStays) {
   writeText(root() / "real.txt", "old");
   fs::create_symlink("real.txt", root() / "link.txt");

@@ -100,6 +100,9 @@ TEST(SdlKeyTranslatorTest, WindowHotkeysAreCommandsAndGiveNoKey) {
       {SDLK_KP_ENTER, KMOD_LALT, WindowCommand::ToggleFullScreen},
       {SDLK_F11, KMOD_LCTRL, WindowCommand::Slower},
       {SDLK_F12, KMOD_RCTRL, WindowCommand::Faster},
+      {SDLK_F5, KMOD_LCTRL, WindowCommand::Screenshot},
+      {SDLK_PRINTSCREEN, KMOD_NONE, WindowCommand::Screenshot},
+      {SDLK_PRINTSCREEN, KMOD_LSHIFT, WindowCommand::Screenshot},
       {SDLK_F6, KMOD_LCTRL, WindowCommand::ToggleRecording},
   };
   for (const auto& c : cases) {
@@ -110,8 +113,9 @@ TEST(SdlKeyTranslatorTest, WindowHotkeysAreCommandsAndGiveNoKey) {
     EXPECT_TRUE(action.key.empty()) << c.key;
     EXPECT_TRUE(translator.textInput("\r").empty()) << c.key;
   }
-  // Without Ctrl, F11 and F12 give nothing.
+  // Without Ctrl, F5 stays the program's key, and F11 and F12 give nothing.
   KeyTranslator translator;
+  EXPECT_EQ(translator.keyDown(SDLK_F5, KMOD_NONE).key, ext(63));
   EXPECT_EQ(translator.keyDown(SDLK_F11, KMOD_NONE).kind, KeyAction::Kind::None);
 }
 

@@ -23,14 +23,9 @@ end_z() {
 }
 
 # Full screen from the start, the title screen letterboxed in it; no sound device, one line.
-start_session "$z" "${no_sound[@]}" -- --fullscreen
+start_session "$z" "${no_sound[@]}" -- --fullscreen --scale nearest
 screen_size="$(xwininfo -root | sed -n 's/^ *-geometry \([0-9]*x[0-9]*\).*/\1/p')"
-for attempt in $(seq 50); do
-  read_window_geometry
-  [ "${WIN_W}x${WIN_H}" = "$screen_size" ] && break
-  sleep 0.2
-done
-[ "${WIN_W}x${WIN_H}" = "$screen_size" ] || fail "--fullscreen: the window is ${WIN_W}x${WIN_H}"
+wait_for_window_size "$screen_size"
 picture_geometry
 shot="$WORK/full.png"
 wait_for_title "$shot"

@@ -38,7 +38,7 @@ WIN_ID="$(sed -n 's/^xwininfo: Window id: \(0x[0-9a-f]*\).*/\1/p' <<<"$info")"
 read_window_geometry
 [ "${WIN_W}x${WIN_H}" = "1280x960" ] || fail "weston's output is ${WIN_W}x${WIN_H}, not 1280x960"
 (cd "$WORK" && exec env -u DISPLAY WAYLAND_DISPLAY="$socket" SDL_VIDEODRIVER=wayland \
-  SDL_AUDIODRIVER=dummy "$z" >"$WORK/z.log" 2>&1) &
+  SDL_AUDIODRIVER=dummy "$z" --scale nearest >"$WORK/z.log" 2>&1) &
 Z_PID=$!
 
 # z's window fills the output (the kiosk shell does that), so the 4:3 picture is all of it.

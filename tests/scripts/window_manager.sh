@@ -13,21 +13,11 @@ z="$1"
 shot="$(dirname "$z")/window_full_screen.png"
 require_tools Xvfb xwd xwininfo xprop xdotool convert openbox
 WINDOW_MANAGER=openbox
-start_session "$z" SDL_AUDIODRIVER=dummy
+# Exact colours are measured, so the pixels are enlarged without blending.
+start_session "$z" SDL_AUDIODRIVER=dummy -- --scale nearest
 windowed="${WIN_W}x${WIN_H}"
 picture_geometry
 wait_for_title "$shot"
-
-# wait_for_window_size <WxH>: at most 10 s.
-wait_for_window_size() {
-  local attempt
-  for attempt in $(seq 50); do
-    read_window_geometry
-    [ "${WIN_W}x${WIN_H}" = "$1" ] && return 0
-    sleep 0.2
-  done
-  fail "the window is ${WIN_W}x${WIN_H}, not $1"
-}
 
 screen_size="$(xwininfo -root | sed -n 's/^ *-geometry \([0-9]*x[0-9]*\).*/\1/p')"
 send_keys alt+Return

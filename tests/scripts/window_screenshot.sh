@@ -11,7 +11,8 @@ source "$(dirname "$0")/lib/window_picture.sh"
 z="$1"
 shots="$(dirname "$z")"
 require_tools Xvfb xwd xwininfo xdotool convert
-start_session "$z" SDL_AUDIODRIVER=dummy
+# Exact colours are measured, so the pixels are enlarged without blending.
+start_session "$z" SDL_AUDIODRIVER=dummy -- --scale nearest
 
 picture_geometry
 title="$shots/window_title.png"

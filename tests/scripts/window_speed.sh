@@ -3,14 +3,15 @@
 # --stats lines measure (within 20 %), and says so in the title; Ctrl+F12 and Ctrl+F11 move
 # along the speed ladder (2000 -> 5000 -> 2000 -> 1000), with the title and the measured
 # rate following; faster from the top rung is max (unpaced, title "Z"), slower from max
-# the top rung again. Neither key reaches the program.
+# the top rung again. Neither key reaches the program, nor does Print Screen, which saves a
+# screenshot.
 # Arguments: the z program, the z-render program (unused).
 set -euo pipefail
 source "$(dirname "$0")/lib/desktop_session.sh"
 
 z="$1"
 require_tools Xvfb xwininfo xprop xdotool
-start_session "$z" SDL_AUDIODRIVER=dummy -- --seed 5 --speed 2000 --stats
+start_session "$z" SDL_AUDIODRIVER=dummy -- --seed 5 --speed 2000 --stats --drives data
 
 stats_lines() { grep -c ' steps/s, ' "$WORK/z.log" || true; }
 
@@ -61,6 +62,14 @@ echo "\"Z\": unpaced, $unpaced steps a second"
 send_keys ctrl+F11
 sleep 0.3
 [ "$(window_title)" = "Z — 100000 steps/s" ] || fail "slower from max: \"$(window_title)\""
+
+# Print Screen saves a screenshot, and is no key of the program either.
+send_keys Print
+for attempt in $(seq 50); do
+  ls "$WORK/data/screenshots"/z-*-1.png >/dev/null 2>&1 && break
+  sleep 0.1
+done
+ls "$WORK/data/screenshots"/z-*-1.png >/dev/null 2>&1 || fail "Print Screen saved no screenshot"
 
 # No hotkey reached the program: it is still drawing the first pattern's screen, and "e"
 # still ends it.

@@ -25,8 +25,7 @@ SDL_Renderer* createRenderer(SDL_Window* window) {
 
 }  // namespace
 
-std::unique_ptr<SdlWindow> SdlWindow::open(bool fullScreen) {
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+std::unique_ptr<SdlWindow> SdlWindow::open(bool fullScreen, cli::ScaleMode scale) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
   std::unique_ptr<SdlWindow> w(new SdlWindow());
   const char* driver = SDL_GetCurrentVideoDriver();
@@ -47,10 +46,7 @@ std::unique_ptr<SdlWindow> SdlWindow::open(bool fullScreen) {
   if (w->window_ == nullptr) return nullptr;
   w->renderer_ = createRenderer(w->window_);
   if (w->renderer_ == nullptr) return nullptr;
-  w->texture_ = SDL_CreateTexture(w->renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                  SDL_TEXTUREACCESS_STREAMING, kFrameWidth, kFrameHeight);
-  if (w->texture_ == nullptr) return nullptr;
-  SDL_SetTextureScaleMode(w->texture_, SDL_ScaleModeNearest);
+  w->scale_ = scale;
   SDL_StartTextInput();
   return w;
 }
@@ -62,15 +58,34 @@ SdlWindow::~SdlWindow() {
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-void SdlWindow::show(std::span<const std::uint32_t> frame) {
-  SDL_UpdateTexture(texture_, nullptr, frame.data(), kFrameWidth * 4);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
+void SdlWindow::show(std::span<const std::uint32_t> frame, bool graphics) {
   Extent drawable{};
   SDL_GetRendererOutputSize(renderer_, &drawable.width, &drawable.height);
-  const Placement p = letterbox(drawable);
-  const SDL_Rect target{p.x, p.y, p.width, p.height};
-  SDL_RenderCopy(renderer_, texture_, nullptr, &target);
+  if (drawable.width <= 0 || drawable.height <= 0) return;
+  if (texture_ == nullptr || drawable.width != textureSize_.width ||
+      drawable.height != textureSize_.height) {
+    if (texture_ != nullptr) SDL_DestroyTexture(texture_);
+    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                 drawable.width, drawable.height);
+    if (texture_ == nullptr) return;
+    SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
+    textureSize_ = drawable;
+    scaledSource_ = {0, 0};
+  }
+  // The screen at its own resolution: graphics pixels are two frame pixels wide.
+  const int step = graphics ? 2 : 1;
+  const Extent source{kFrameWidth / step, kFrameHeight};
+  if (source.width != scaledSource_.width) {
+    scaling_ = planScaling(scale_, source, drawable);
+    scaledSource_ = source;
+  }
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) != 0) return;
+  drawScaled(scaling_, {frame, kFrameWidth, step}, source.height, drawable,
+             static_cast<std::uint32_t*>(pixels), pitch / 4, rowCache_);
+  SDL_UnlockTexture(texture_);
+  SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
   SDL_RenderPresent(renderer_);
 }
 

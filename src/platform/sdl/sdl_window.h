@@ -1,5 +1,5 @@
 #pragma once
-// The window "Z": shows 640 x 200 frames at 4:3, scaled with crisp pixels and letterboxed,
+// The window "Z": shows the screen at 4:3, enlarged as the scale mode says and letterboxed,
 // at the full resolution of high-density displays. Lives on the main thread.
 #include <SDL.h>
 
@@ -7,18 +7,23 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
+
+#include "platform/cli/desktop_command_line.h"
+#include "platform/sdl/picture_scaling.h"
 
 namespace z::sdl {
 
 class SdlWindow {
  public:
   // Empty when there is no display to open a window on.
-  static std::unique_ptr<SdlWindow> open(bool fullScreen);
+  static std::unique_ptr<SdlWindow> open(bool fullScreen, cli::ScaleMode scale);
   ~SdlWindow();
   SdlWindow(const SdlWindow&) = delete;
   SdlWindow& operator=(const SdlWindow&) = delete;
 
-  void show(std::span<const std::uint32_t> frame);
+  // A painted frame (frame_painter.h); in graphics mode its pixels are two wide.
+  void show(std::span<const std::uint32_t> frame, bool graphics);
   void toggleFullScreen();
   void setTitle(const std::string& title);
   // The display's refresh period in seconds.
@@ -29,7 +34,12 @@ class SdlWindow {
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* texture_ = nullptr;
+  SDL_Texture* texture_ = nullptr;  // the drawable area's size, drawn 1:1
+  Extent textureSize_{0, 0};
+  cli::ScaleMode scale_ = cli::ScaleMode::Sharp;
+  PictureScaling scaling_;
+  Extent scaledSource_{0, 0};
+  std::vector<std::uint32_t> rowCache_;
 };
 
 }  // namespace z::sdl

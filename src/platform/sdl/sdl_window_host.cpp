@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <iostream>
 
 #include "platform/cli/data_folder.h"
 #include "platform/sdl/frame_painter.h"
+#include "platform/sdl/screenshot.h"
 #include "platform/sdl/window_title.h"
 
 namespace z::sdl {
@@ -17,7 +19,7 @@ using Clock = std::chrono::steady_clock;
 constexpr std::chrono::milliseconds kKeyWait{15};
 // The adapter blinks the cursor every eight display fields: 8/60 s on, 8/60 s off.
 constexpr std::chrono::milliseconds kCursorBlinkPhase{133};
-// How long the title tells where a recording went.
+// How long the title tells where a screenshot or a recording went.
 constexpr std::chrono::seconds kNoticeTime{2};
 
 double seconds(Clock::time_point time) {
@@ -33,7 +35,7 @@ bool cursorPhaseLit(Clock::time_point now) {
 
 std::unique_ptr<SdlWindowHost> SdlWindowHost::open(const cli::DesktopOptions& options,
                                                    const std::filesystem::path& dataFolder) {
-  std::unique_ptr<SdlWindow> window = SdlWindow::open(options.fullScreen);
+  std::unique_ptr<SdlWindow> window = SdlWindow::open(options.fullScreen, options.scale);
   if (!window) return nullptr;
   return std::unique_ptr<SdlWindowHost>(
       new SdlWindowHost(std::move(window), options, dataFolder / cli::kScreenshotFolder));
@@ -97,7 +99,7 @@ void SdlWindowHost::showFrame() {
     return;
   }
   paintFrame(shown_, cursorLit, frame_);
-  window_->show(frame_);
+  window_->show(frame_, shown_.mode == kGraphicsMode);
   if (rateReport_) rateReport_->frameShown();
   shownCursorLit_ = cursorLit;
   windowNeedsDrawing_ = false;
@@ -138,11 +140,30 @@ void SdlWindowHost::perform(WindowCommand command, bool repeated) {
     case WindowCommand::Faster:
       pacer().setRate(fasterSpeed(pacer().rate()));
       break;
+    case WindowCommand::Screenshot:
+      if (!repeated) saveScreenshot();
+      break;
     case WindowCommand::ToggleRecording:
       if (!repeated) tell(recorder_.toggle(seconds(Clock::now()), shown_));
       break;
   }
   showTitle();
+}
+
+void SdlWindowHost::saveScreenshot() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  const SavedScreenshot saved =
+      sdl::saveScreenshot(screenImage(shown_, shownCursorLit_), screenshotFolder_, local);
+  if (saved.file) {
+    notice_ = saved.file->string();
+    std::cout << notice_ << std::endl;
+  } else {
+    notice_ = saved.failure;
+    std::cerr << "z: " << notice_ << std::endl;
+  }
+  noticeUntil_ = Clock::now() + kNoticeTime;
 }
 
 void SdlWindowHost::tell(const std::optional<WindowRecorder::Outcome>& outcome) {

@@ -47,6 +47,7 @@ class SdlWindowHost final : public DesktopHost {
   void handle(const SDL_Event& event);
   void perform(WindowCommand command, bool repeated);
   void showFrame();
+  void saveScreenshot();
   void showTitle();
   void tell(const std::optional<WindowRecorder::Outcome>& outcome);
 
@@ -64,7 +65,8 @@ class SdlWindowHost final : public DesktopHost {
   std::optional<RateReport> rateReport_;
   std::filesystem::path screenshotFolder_;
   WindowRecorder recorder_;
-  // A notice shown in the title until a moment passes (where a recording went).
+  // A notice shown in the title until a moment passes (where a screenshot or a recording
+  // went).
   std::string notice_;
   std::chrono::steady_clock::time_point noticeUntil_{};
   std::string shownTitle_;

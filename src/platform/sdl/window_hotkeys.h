@@ -10,7 +10,7 @@
 
 namespace z::sdl {
 
-enum class WindowCommand { ToggleFullScreen, Slower, Faster, ToggleRecording };
+enum class WindowCommand { ToggleFullScreen, Slower, Faster, Screenshot, ToggleRecording };
 
 std::optional<WindowCommand> windowHotkey(SDL_Keycode key, std::uint16_t modifiers);
 

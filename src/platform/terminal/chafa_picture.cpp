@@ -107,12 +107,14 @@ void ChafaPicture::drawInto(const sdl::ScreenSnapshot& snapshot, int columns, in
   // Sixels come in bands of six rows, and chafa fits a sixel image to whole bands.
   if (mode_ == PictureMode::Sixel) height -= height % kSixelBand;
   scaled_.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+  const auto at = [](int x, int y, int rowLength) {
+    return static_cast<std::size_t>(y) * static_cast<std::size_t>(rowLength) +
+           static_cast<std::size_t>(x);
+  };
   for (int y = 0; y < height; ++y) {
     const int fromY = y * sdl::kFrameHeight / height;
     for (int x = 0; x < width; ++x) {
-      const int fromX = x * sdl::kFrameWidth / width;
-      scaled_[static_cast<std::size_t>(y * width + x)] =
-          frame_[static_cast<std::size_t>(fromY * sdl::kFrameWidth + fromX)];
+      scaled_[at(x, y, width)] = frame_[at(x * sdl::kFrameWidth / width, fromY, sdl::kFrameWidth)];
     }
   }
   chafa_canvas_draw_all_pixels(canvas_, CHAFA_PIXEL_BGRA8_UNASSOCIATED,

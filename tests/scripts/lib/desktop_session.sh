@@ -119,6 +119,17 @@ read_window_geometry() {
   WIN_H="$(sed -n 's/^ *Height: *//p' <<<"$info")"
 }
 
+# wait_for_window_size <WxH>: at most 10 s for the window to take that size.
+wait_for_window_size() {
+  local attempt
+  for attempt in $(seq 50); do
+    read_window_geometry
+    [ "${WIN_W}x${WIN_H}" = "$1" ] && return 0
+    sleep 0.2
+  done
+  fail "the window is ${WIN_W}x${WIN_H}, not $1"
+}
+
 # send_keys <key>...: the keys at once, with no delay between them.
 send_keys() {
   xdotool key --window "$WIN_ID" --delay 0 "$@" || fail "could not send the keys $*"

@@ -1,0 +1,64 @@
+#include "platform/sdl/screenshot.h"
+
+#include <array>
+#include <system_error>
+
+#include "files/safe_output.h"
+#include "platform/headless/png_file.h"
+#include "platform/sdl/frame_painter.h"
+
+namespace z::sdl {
+namespace {
+
+// Names tried within one second before giving up.
+constexpr int kNamesPerSecond = 10000;
+
+}  // namespace
+
+ScreenImage screenImage(const ScreenSnapshot& snapshot, bool cursorLit) {
+  std::vector<std::uint32_t> frame(static_cast<std::size_t>(kFrameWidth * kFrameHeight));
+  paintFrame(snapshot, cursorLit, frame);
+  // The frame shows each graphics pixel two wide.
+  const int step = snapshot.mode == kGraphicsMode ? 2 : 1;
+  ScreenImage image{kFrameWidth / step, kFrameHeight, {}};
+  image.rgb.reserve(static_cast<std::size_t>(image.width) * kFrameHeight * 3);
+  for (int y = 0; y < image.height; ++y) {
+    for (int x = 0; x < kFrameWidth; x += step) {
+      const std::uint32_t pixel =
+          frame[static_cast<std::size_t>(y) * kFrameWidth + static_cast<std::size_t>(x)];
+      for (const int shift : {16, 8, 0}) {
+        image.rgb.push_back(static_cast<std::uint8_t>((pixel >> shift) & 0xFFu));
+      }
+    }
+  }
+  return image;
+}
+
+std::string screenshotName(const std::tm& localTime, int number, std::string_view extension) {
+  std::array<char, 32> stamp{};
+  std::strftime(stamp.data(), stamp.size(), "%Y%m%d-%H%M%S", &localTime);
+  return "z-" + std::string(stamp.data()) + "-" + std::to_string(number) + std::string(extension);
+}
+
+SavedScreenshot saveScreenshot(const ScreenImage& image, const std::filesystem::path& folder,
+                               const std::tm& localTime) {
+  const auto failed = [&](const std::string& why) {
+    return SavedScreenshot{std::nullopt,
+                           "cannot save a screenshot in " + folder.string() + ": " + why};
+  };
+  const std::vector<std::uint8_t> png = headless::encodePng(image.rgb, image.width, image.height);
+  if (png.empty()) return failed("the picture could not be encoded");
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  if (error) return failed(error.message());
+  for (int number = 1; number <= kNamesPerSecond; ++number) {
+    const std::filesystem::path file = folder / screenshotName(localTime, number);
+    error = files::writeNewFileSafely(file, png);
+    if (!error) return {file, {}};
+    // A name already taken, by a file or by anything else, is passed over.
+    if (error != std::errc::file_exists && !files::isNotAPlainFileError(error)) break;
+  }
+  return failed(error.message());
+}
+
+}  // namespace z::sdl
