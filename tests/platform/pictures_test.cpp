@@ -252,6 +252,15 @@ TEST_F(GifTest, AStillScreenLongerThanOneFrameMayLastGoesOnInUnchangedFrames) {
   EXPECT_EQ(gif.frames[1].width, 1);
 }
 
+TEST_F(GifTest, ARecordingNeverReplacesAFileThatTookItsNameMeanwhile) {
+  ScreenRecording recording(files::hostFileSystem(), at("taken.gif"));
+  recording.frameShown(0.0, screenFilled(2));
+  test::writeText(at("taken.gif"), "earlier");
+  EXPECT_EQ(recording.stop(1.0), std::make_error_code(std::errc::file_exists));
+  EXPECT_EQ(test::readText(at("taken.gif")), "earlier");
+  EXPECT_EQ(test::treeUnder(at("")), (std::set<std::string>{"taken.gif"}));
+}
+
 TEST_F(GifTest, ARecordingThatNeverSawTheGraphicsScreenLeavesNoFile) {
   ScreenRecording recording(files::hostFileSystem(), at("none.gif"));
   recording.frameShown(1.0, std::nullopt);

@@ -31,14 +31,16 @@ GifFile::GifFile(std::unique_ptr<files::OutputFile> output, std::error_code open
           },
           width, height, scale) {}
 
-std::error_code GifFile::finish() {
+std::error_code GifFile::finish(Placement placement) {
   const bool encoded = encoder_.finish();
   std::error_code error = openError_ ? openError_ : writeError_;
   if (!error && !encoded) {
     error = std::make_error_code(encoder_.frames() == kMaxGifFrames ? std::errc::file_too_large
                                                                     : std::errc::io_error);
   }
-  if (!error && output_) error = output_->commit();
+  if (!error && output_) {
+    error = placement == Placement::OnlyAsNew ? output_->commitAsNew() : output_->commit();
+  }
   output_.reset();  // without a commit the temporary goes
   return error;
 }

@@ -22,9 +22,13 @@ class GifFile {
 
   // See GifEncoder::addFrame.
   bool addFrame(const ColorPicture& screen, int delay) { return encoder_.addFrame(screen, delay); }
+  // How a finished GIF takes its name: over any file of that name, or only while none has it
+  // (file_exists otherwise, and that file stays as it is).
+  enum class Placement { Replacing, OnlyAsNew };
+
   // Ends the GIF and puts it under its name. Empty on success; otherwise why it failed, and
   // nothing is left under the name or beside it.
-  std::error_code finish();
+  std::error_code finish(Placement placement = Placement::Replacing);
 
   std::int64_t frames() const { return encoder_.frames(); }
   const std::optional<ColorPicture>& shown() const { return encoder_.shown(); }

@@ -45,10 +45,11 @@ void ScreenRecording::flush(std::int64_t end) {
 std::error_code ScreenRecording::stop(double seconds) {
   if (pending_) flush(hundredths(seconds));
   if (!graphicsShown_) {
-    file_.finish();  // nothing to keep: the temporary goes
+    file_.finish(GifFile::Placement::OnlyAsNew);  // nothing to keep: the temporary goes
     return std::make_error_code(std::errc::no_message);
   }
-  return file_.finish();
+  // A recording replaces nothing, not even a file that took its name while it ran.
+  return file_.finish(GifFile::Placement::OnlyAsNew);
 }
 
 }  // namespace z::pictures

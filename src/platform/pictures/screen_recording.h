@@ -24,8 +24,9 @@ class ScreenRecording {
   void frameShown(double seconds, const std::optional<ColorPicture>& graphics);
   // The GIF holds as many frames as it may: stop the recording.
   bool full() const;
-  // Ends the GIF at `seconds` and puts it in place. Empty, or why it failed (nothing is left
-  // then); a recording that never saw the graphics screen fails with "no message".
+  // Ends the GIF at `seconds` and puts it in place, unless a file has that name (then
+  // file_exists, and that file stays). Empty, or why it failed (nothing is left then); a
+  // recording that never saw the graphics screen fails with "no message".
   std::error_code stop(double seconds);
 
   std::int64_t frames() const { return file_.frames(); }

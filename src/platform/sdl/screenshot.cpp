@@ -34,10 +34,10 @@ ScreenImage screenImage(const ScreenSnapshot& snapshot, bool cursorLit) {
   return image;
 }
 
-std::string screenshotName(const std::tm& localTime, int number) {
+std::string screenshotName(const std::tm& localTime, int number, std::string_view extension) {
   std::array<char, 32> stamp{};
   std::strftime(stamp.data(), stamp.size(), "%Y%m%d-%H%M%S", &localTime);
-  return "z-" + std::string(stamp.data()) + "-" + std::to_string(number) + ".png";
+  return "z-" + std::string(stamp.data()) + "-" + std::to_string(number) + std::string(extension);
 }
 
 SavedScreenshot saveScreenshot(const ScreenImage& image, const std::filesystem::path& folder,

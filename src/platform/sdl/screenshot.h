@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/sdl/screen_snapshot.h"
@@ -23,7 +24,9 @@ struct ScreenImage {
 // `cursorLit`: the blinking text cursor is in its visible phase.
 ScreenImage screenImage(const ScreenSnapshot& snapshot, bool cursorLit);
 
-std::string screenshotName(const std::tm& localTime, int number);
+// z-YYYYMMDD-HHMMSS-N with the extension (".png"; a recording's ".gif").
+std::string screenshotName(const std::tm& localTime, int number,
+                           std::string_view extension = ".png");
 
 struct SavedScreenshot {
   std::optional<std::filesystem::path> file;  // where it went

@@ -1,6 +1,5 @@
 #include "platform/sdl/window_recorder.h"
 
-#include <array>
 #include <ctime>
 #include <string>
 #include <system_error>
@@ -8,6 +7,7 @@
 
 #include "files/file_system.h"
 #include "files/safe_output.h"
+#include "platform/sdl/screenshot.h"
 
 namespace z::sdl {
 namespace {
@@ -28,11 +28,8 @@ std::filesystem::path newRecordingPath(const std::filesystem::path& whereGiven) 
   const std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);
-  std::array<char, 32> stamp{};
-  std::strftime(stamp.data(), stamp.size(), "%Y%m%d-%H%M%S", &local);
   for (int number = 1;; ++number) {
-    std::filesystem::path path =
-        folder / ("z-" + std::string(stamp.data()) + "-" + std::to_string(number) + ".gif");
+    std::filesystem::path path = folder / screenshotName(local, number, ".gif");
     if (!std::filesystem::exists(std::filesystem::symlink_status(path, error))) return path;
   }
 }
