@@ -24,10 +24,14 @@ picture="533x400+153+50"
 left_bar="53x400+100+50"
 right_bar="54x400+686+50"
 
-check_run() {  # <name> <signal>: z is running into the test window
+check_run() {  # <name> <signal> [exact]: z is running into the test window
   local png="$shots/screensaver_window_$1.png"
   wait_for_pattern "$png" "$picture"
   echo "$1: pattern $(colors_only "$png" "$picture" "${GRAPHICS_COLORS[@]}")"
+  if [ "${3:-}" = exact ]; then
+    colors_only "$png" "$picture" "${GRAPHICS_COLORS[@]}" >/dev/null ||
+      fail "$1: colours other than the background's and the palette's (see $png)"
+  fi
   for bar in "$left_bar" "$right_bar"; do
     colors_only "$png" "$bar" '#000000' >/dev/null || fail "$1: the bar $bar is not black (see $png)"
   done
@@ -36,8 +40,8 @@ check_run() {  # <name> <signal>: z is running into the test window
     fail "$1: the window changed from $before to $(window_geometry "$TW_ID")"
 }
 
-start_saver "$z" --window-id "$((TW_ID))"
-check_run decimal TERM
+start_saver "$z" --window-id "$((TW_ID))" --scale nearest
+check_run decimal TERM exact
 start_saver "$z" --window-id "$TW_ID"
 check_run hex INT
 XSCREENSAVER_WINDOW="$TW_ID" start_saver "$z" --root

@@ -53,7 +53,8 @@ int runScreenSaver(const DrawTarget& target, const cli::DesktopOptions& options,
   }
   std::unique_ptr<SaverHost> host;
   try {
-    host = std::make_unique<SaverHost>(std::make_unique<X11WindowPainter>(target), options);
+    host = std::make_unique<SaverHost>(std::make_unique<X11WindowPainter>(target, options.scale),
+                                       options);
   } catch (const std::exception& e) {
     std::cerr << "z: " << e.what() << '\n';
     return 1;

@@ -72,7 +72,7 @@ void SaverHost::showFrame() {
   if (!frames_.takeLatest(shown_, shownSerial_) && !painter_->needsPainting()) return;
   // No cursor blinks in a screen saver: only the graphics screen is ever shown.
   sdl::paintFrame(shown_, false, frame_);
-  painter_->show(frame_);
+  painter_->show(frame_, shown_.mode == kGraphicsMode);
 }
 
 }  // namespace z::x11

@@ -6,7 +6,7 @@
 #include <atomic>
 #include <stdexcept>
 
-#include "platform/x11/picture_scaler.h"
+#include "platform/sdl/frame_painter.h"
 
 namespace z::x11 {
 namespace {
@@ -42,7 +42,8 @@ struct X11WindowPainter::Connection {
   }
 };
 
-X11WindowPainter::X11WindowPainter(const DrawTarget& target) : x_(std::make_unique<Connection>()) {
+X11WindowPainter::X11WindowPainter(const DrawTarget& target, cli::ScaleMode scale)
+    : x_(std::make_unique<Connection>()), scale_(scale) {
   x_->display = XOpenDisplay(nullptr);
   if (x_->display == nullptr) throw std::runtime_error("cannot open the X display");
   XSetErrorHandler(recordError);
@@ -116,8 +117,17 @@ bool X11WindowPainter::handleEvents() {
   return !windowLost.load();
 }
 
-void X11WindowPainter::show(std::span<const std::uint32_t> frame) {
-  scaleFrame(frame, extent_, pixels_);
+void X11WindowPainter::show(std::span<const std::uint32_t> frame, bool graphics) {
+  const int step = graphics ? 2 : 1;
+  const sdl::Extent source{sdl::kFrameWidth / step, sdl::kFrameHeight};
+  if (extent_.width != plannedFor_.width || extent_.height != plannedFor_.height ||
+      source.width != plannedSourceWidth_) {
+    scaling_ = sdl::planScaling(scale_, source, extent_);
+    plannedFor_ = extent_;
+    plannedSourceWidth_ = source.width;
+  }
+  sdl::drawScaled(scaling_, {frame, sdl::kFrameWidth, step}, source.height, extent_, pixels_.data(),
+                  extent_.width, rowCache_);
   XPutImage(x_->display, window_, x_->gc, x_->image, 0, 0, 0, 0,
             static_cast<unsigned>(extent_.width), static_cast<unsigned>(extent_.height));
   XFlush(x_->display);

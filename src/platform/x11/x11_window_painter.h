@@ -1,13 +1,16 @@
 #pragma once
-// Draws frames into an X window that z did not create: the root window or one handed to it.
-// It only watches the window (its size, exposure and end) and paints it; it never reads its
-// input, never changes its size or properties and never destroys it.
+// Draws frames into an X window that z did not create: the root window or one handed to it,
+// scaled as the desktop window scales them. It only watches the window (its size, exposure
+// and end) and paints it; it never reads its input, never changes its size or properties and
+// never destroys it.
 #include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "platform/cli/desktop_command_line.h"
+#include "platform/sdl/picture_scaling.h"
 #include "platform/sdl/window_layout.h"
 #include "platform/x11/draw_target.h"
 
@@ -16,7 +19,7 @@ namespace z::x11 {
 class X11WindowPainter {
  public:
   // Throws std::runtime_error (with the reason) when the display or the window cannot be used.
-  explicit X11WindowPainter(const DrawTarget& target);
+  X11WindowPainter(const DrawTarget& target, cli::ScaleMode scale);
   ~X11WindowPainter();
   X11WindowPainter(const X11WindowPainter&) = delete;
   X11WindowPainter& operator=(const X11WindowPainter&) = delete;
@@ -27,8 +30,9 @@ class X11WindowPainter {
   bool handleEvents();
   // Whether the window needs painting again though the frame is the same (exposed, resized).
   bool needsPainting() const { return needsPainting_; }
-  // Paints the 640 x 200 frame letterboxed into the whole window.
-  void show(std::span<const std::uint32_t> frame);
+  // Paints the 640 x 200 frame letterboxed into the whole window; `graphics`: the frame holds
+  // the graphics screen, each of its pixels two frame pixels wide.
+  void show(std::span<const std::uint32_t> frame, bool graphics);
 
   WindowId window() const { return window_; }
 
@@ -42,6 +46,12 @@ class X11WindowPainter {
   sdl::Extent extent_{0, 0};
   bool needsPainting_ = true;
   std::vector<std::uint32_t> pixels_;
+  cli::ScaleMode scale_;
+  // The plan for the current window size and source width; replanned when either changes.
+  sdl::PictureScaling scaling_;
+  sdl::Extent plannedFor_{0, 0};
+  int plannedSourceWidth_ = 0;
+  std::vector<std::uint32_t> rowCache_;
 };
 
 }  // namespace z::x11

@@ -62,16 +62,21 @@ colors_only() {
 }
 
 # wait_for_pattern <png> <geometry>: screenshots until the area shows the graphics screen of
-# background 1 and palette 0 with some of the pattern drawn (at most 10 s).
+# background 1 and palette 0 with some of the pattern drawn (at most 10 s): the background
+# and the three palette colours make up at least half of it, the rest the soft edges that
+# sharp scaling blends (a run with --scale nearest is held to the four colours exactly).
 GRAPHICS_COLORS=('#0000AA' '#00AA00' '#AA0000' '#AA5500')
+shows_pattern() {  # <png> <geometry>
+  local counts sum=0 n
+  counts="$(colors_only "$1" "$2" "${GRAPHICS_COLORS[@]}" || true)"
+  for n in $(grep -o '=[0-9]*' <<<"$counts" | tr -d =); do sum=$((sum + n)); done
+  [ "$(count_color "$1" "$2" '#0000AA')" -lt "$sum" ] && [ $((2 * sum)) -ge "$(area_of "$2")" ]
+}
 wait_for_pattern() {
   local attempt
   for attempt in $(seq 50); do
     screenshot "$1"
-    if colors_only "$1" "$2" "${GRAPHICS_COLORS[@]}" >/dev/null &&
-      [ "$(count_color "$1" "$2" '#0000AA')" -lt "$(area_of "$2")" ]; then
-      return 0
-    fi
+    shows_pattern "$1" "$2" && return 0
     kill -0 "$Z_PID" 2>/dev/null || fail "z ended: $(cat "$WORK/z.log")"
     sleep 0.2
   done
