@@ -27,14 +27,20 @@ XTERM_PID=$!
 colors() { screenshot "$WORK/shot.png" && convert "$WORK/shot.png" -format %c histogram:info:-; }
 count() { sed -n "s/^ *\([0-9]*\):.*$1.*/\1/p" <<<"$2" | head -n1; }
 
-for i in $(seq 100); do
+# Waits (at most 20 s) until the pattern has drawn in all three of palette 0's colours: how
+# soon each appears depends on how fast this machine runs z.
+all_shown() {
+  local color
+  for color in '#0000A8' '#A85400' '#00A800' '#A80000'; do
+    [ -n "$(count "$color" "$shown")" ] || return 1
+  done
+}
+for i in $(seq 200); do
   shown="$(colors)"
-  [ "$(count '#A85400' "$shown")" -gt 2000 ] 2>/dev/null && break
+  all_shown && break
   sleep 0.1
 done
-for color in '#0000A8' '#A85400' '#00A800' '#A80000'; do
-  [ -n "$(count "$color" "$shown")" ] || fail "no $color (palette 0 on blue) in the picture: $shown"
-done
+all_shown || fail "the picture never showed all of palette 0 on blue: $shown"
 # The screen's four colours, the black around the picture, xterm's white border: nothing else.
 others="$(grep -viE '#0000A8|#A85400|#00A800|#A80000|#000000|#FFFFFF' <<<"$shown" || true)"
 [ -z "$others" ] || fail "colours the screen does not have (blended pixels?): $others"
