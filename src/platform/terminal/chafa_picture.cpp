@@ -2,8 +2,11 @@
 
 #include <chafa.h>
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <limits>
+#include <string_view>
 
 #include "platform/sdl/frame_painter.h"
 
@@ -37,6 +40,61 @@ std::uint8_t nearestShownColor(int rgb, const std::array<int, 4>& shown, int apa
     }
   }
   return best;
+}
+
+// Sixel colour registers are given in whole percents of full intensity.
+int toPercent(int intensity) { return (intensity * 100 + 127) / 255; }
+int fromPercent(int percent) { return (std::min(percent, 100) * 255 + 50) / 100; }
+
+// Reads the number at `at` (moving past it), -1 if none is there.
+int readNumber(std::string_view text, std::size_t& at) {
+  if (at >= text.size() || std::isdigit(static_cast<unsigned char>(text[at])) == 0) return -1;
+  int value = 0;
+  while (at < text.size() && std::isdigit(static_cast<unsigned char>(text[at])) != 0 &&
+         value < 100000) {
+    value = value * 10 + (text[at++] - '0');
+  }
+  return value;
+}
+
+// chafa builds its own palette for a sixel image, and a register can come out a little off
+// the colour it stands for (red as 65 % instead of 67 %). Every colour register defined in
+// RGB ("#N;2;R;G;B") is set to the colour on show nearest to it, in the nearest whole
+// percents, so the image shows exactly the screen's colours.
+std::string withColorsOnShow(std::string_view sixels, const std::array<int, 4>& shown) {
+  std::string out;
+  out.reserve(sixels.size());
+  std::size_t at = 0;
+  while (at < sixels.size()) {
+    const std::size_t hash = sixels.find('#', at);
+    if (hash == std::string_view::npos) break;
+    out.append(sixels.substr(at, hash + 1 - at));
+    at = hash + 1;
+    std::size_t end = at;
+    const int color = readNumber(sixels, end);
+    std::array<int, 4> fields{};  // the colour space, then its three values
+    bool definition = color >= 0;
+    for (int& field : fields) {
+      if (!definition || end >= sixels.size() || sixels[end] != ';') {
+        definition = false;
+        break;
+      }
+      ++end;
+      field = readNumber(sixels, end);
+      definition = field >= 0;
+    }
+    if (!definition || fields[0] != 2) continue;  // a colour chosen, or not in RGB: kept
+    const int rgb =
+        (fromPercent(fields[1]) << 16) | (fromPercent(fields[2]) << 8) | fromPercent(fields[3]);
+    const std::uint32_t exact = kColorRgb[nearestShownColor(rgb, shown)];
+    out += std::to_string(color) + ";2";
+    for (int shift = 16; shift >= 0; shift -= 8) {
+      out += ";" + std::to_string(toPercent(static_cast<int>((exact >> shift) & 0xFF)));
+    }
+    at = end;
+  }
+  out.append(sixels.substr(std::min(at, sixels.size())));
+  return out;
 }
 
 ChafaPixelMode chafaPixelMode(PictureMode mode) {
@@ -155,6 +213,7 @@ std::string ChafaPicture::pixelImage(const sdl::ScreenSnapshot& snapshot, CellRe
   GString* printed = chafa_canvas_print(canvas_, terminal);
   std::string out(printed->str, printed->len);
   g_string_free(printed, TRUE);
+  if (mode_ == PictureMode::Sixel) return withColorsOnShow(out, snapshot.pixelColors);
   return out;
 }
 
