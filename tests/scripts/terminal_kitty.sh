@@ -2,8 +2,9 @@
 # z --terminal for real in kitty (software GL) under Xvfb, where `auto` picks kitty images:
 # a paced run with a fixed seed, frozen, shows on the X screen pixel for pixel z-render's
 # picture of the same seed after some number of steps near what the time allowed, enlarged
-# by nearest neighbour, in exactly the screen's colours; after "e" the picture is gone and z
-# has ended with status 0.
+# by nearest neighbour, in exactly the screen's colours, and no new picture leaves the
+# screen bare for a moment; after "e", and after SIGTERM in an unpaced run, the picture is
+# gone and z has ended with its status.
 # Arguments: the z program, the z-render program (the others unused).
 set -euo pipefail
 source "$(dirname "$0")/lib/desktop_session.sh"
@@ -22,11 +23,19 @@ end_kitty() {
 trap end_kitty EXIT
 
 XVFB_SCREEN=1024x768x24 start_xvfb
+# In kitty: a paced run ended by "e", then an unpaced one ended by SIGTERM.
+cat >"$WORK/runs.sh" <<EOF
+export SDL_AUDIODRIVER=dummy
+'$z' --terminal --mute --drives d --seed 5 --speed 10
+echo \$? >z.status
+sh -c 'echo \$\$ >z2.pid; exec "\$0" --terminal --mute --drives d --seed 7' '$z'
+echo \$? >z2.status
+exec sleep 600
+EOF
 (cd "$WORK" && LIBGL_ALWAYS_SOFTWARE=1 exec kitty --config NONE -o linux_display_server=x11 \
   -o remember_window_size=no -o initial_window_width=800 -o initial_window_height=600 \
   -o background=#000000 -o foreground=#c0c0c0 -o cursor_blink_interval=0 \
-  sh -c "env SDL_AUDIODRIVER=dummy '$z' --terminal --mute --drives d --seed 5 --speed 10;
-         echo \$? >z.status; exec sleep 600" >kitty.log 2>&1) &
+  sh runs.sh >kitty.log 2>&1) &
 KITTY_PID=$!
 
 KITTY_WINDOW=""
@@ -40,6 +49,15 @@ done
 press() { xdotool windowfocus --sync "$KITTY_WINDOW" key "$1"; }
 
 colors() { screenshot "$WORK/shot.png" && convert "$WORK/shot.png" -format %c histogram:info:-; }
+# Pixels of the screen that are not black: a picture has tens of thousands.
+lit() { sed -n 's/^ *\([0-9]*\):.*#000000.*/\1/p' <<<"$(colors)" | awk '{ print 1024 * 768 - $1 }'; }
+wait_status() {  # <file> <status> <how z ended>
+  for i in $(seq 50); do
+    [ -s "$WORK/$1" ] && break
+    sleep 0.1
+  done
+  [ "$(cat "$WORK/$1" 2>/dev/null)" = "$2" ] || fail "z did not end with status $2 after $3"
+}
 blue_shown() { grep -qi '#0000AA' <<<"$(colors)"; }
 for i in $(seq 200); do
   blue_shown && break
@@ -105,10 +123,20 @@ for i in $(seq 50); do
   sleep 0.1
 done
 grep -qiE '#0000AA|#00AA00|#AA0000|#AA5500' <<<"$shown" && fail "the picture stays after e: $shown"
-for i in $(seq 50); do
-  [ -s "$WORK/z.status" ] && break
+wait_status z.status 0 e
+echo "after e z has ended with status 0 and the picture is gone"
+
+for i in $(seq 100); do
+  [ "$(lit)" -gt 50000 ] && break
   sleep 0.1
 done
-[ "$(cat "$WORK/z.status" 2>/dev/null)" = 0 ] || fail "z did not end with status 0 after e"
-echo "after e z has ended with status 0 and the picture is gone"
+[ "$(lit)" -gt 50000 ] || fail "the unpaced run shows no picture"
+kill -TERM "$(cat "$WORK/z2.pid")"
+wait_status z2.status 143 SIGTERM
+for i in $(seq 50); do
+  [ "$(lit)" -lt 1000 ] && break
+  sleep 0.1
+done
+[ "$(lit)" -lt 1000 ] || fail "the picture stays after SIGTERM: $(colors)"
+echo "after SIGTERM in an unpaced run z has ended with status 143 and the picture is gone"
 echo "PASS: z in kitty with kitty graphics"
