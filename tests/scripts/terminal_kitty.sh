@@ -15,12 +15,7 @@ require_tools kitty Xvfb xwd convert xdotool python3
 z="$(realpath "$1")"
 render="$(realpath "$2")"
 WORK="$(mktemp -d)"
-KITTY_PID=""
-end_kitty() {
-  if [ -n "$KITTY_PID" ]; then kill "$KITTY_PID" 2>/dev/null || true; fi
-  stop_session
-}
-trap end_kitty EXIT
+trap stop_session EXIT
 
 XVFB_SCREEN=1024x768x24 start_xvfb
 # In kitty: a paced run ended by "e", then an unpaced one ended by SIGTERM.
@@ -32,17 +27,16 @@ sh -c 'echo \$\$ >z2.pid; exec "\$0" --terminal --mute --drives d --seed 7' '$z'
 echo \$? >z2.status
 exec sleep 600
 EOF
-(cd "$WORK" && LIBGL_ALWAYS_SOFTWARE=1 exec kitty --config NONE -o linux_display_server=x11 \
-  -o remember_window_size=no -o initial_window_width=800 -o initial_window_height=600 \
-  -o background=#000000 -o foreground=#c0c0c0 -o cursor_blink_interval=0 \
-  sh runs.sh >kitty.log 2>&1) &
-KITTY_PID=$!
+start_terminal kitty.log env LIBGL_ALWAYS_SOFTWARE=1 kitty --config NONE \
+  -o linux_display_server=x11 -o remember_window_size=no -o initial_window_width=800 \
+  -o initial_window_height=600 -o background=#000000 -o foreground=#c0c0c0 \
+  -o cursor_blink_interval=0 sh runs.sh
 
 KITTY_WINDOW=""
 for i in $(seq 100); do
   KITTY_WINDOW="$(xdotool search --class '^kitty$' 2>/dev/null | head -n1)" &&
     [ -n "$KITTY_WINDOW" ] && break
-  kill -0 "$KITTY_PID" 2>/dev/null || fail "kitty ended: $(cat "$WORK/kitty.log")"
+  kill -0 "$TERMINAL_PID" 2>/dev/null || fail "kitty ended: $(cat "$WORK/kitty.log")"
   sleep 0.1
 done
 [ -n "$KITTY_WINDOW" ] || fail "kitty opened no window within 10 s: $(cat "$WORK/kitty.log")"

@@ -11,18 +11,12 @@ source "$(dirname "$0")/lib/desktop_session.sh"
 require_tools xterm Xvfb xwd convert
 z="$(realpath "$1")"
 WORK="$(mktemp -d)"
-XTERM_PID=""
-end_xterm() {
-  if [ -n "$XTERM_PID" ]; then kill "$XTERM_PID" 2>/dev/null || true; fi
-  stop_session
-}
-trap end_xterm EXIT
+trap stop_session EXIT
 
 XVFB_SCREEN=800x600x24 start_xvfb
-(cd "$WORK" && exec xterm -ti vt340 -xrm 'XTerm*decTerminalID: vt340' -bg white -fg black \
+start_terminal xterm.log xterm -ti vt340 -xrm 'XTerm*decTerminalID: vt340' -bg white -fg black \
   -geometry 80x24+0+0 -fa Monospace -fs 10 -e env SDL_AUDIODRIVER=dummy \
-  "$z" --terminal=sixel --mute --drives d --seed 5 --speed 200 >xterm.log 2>&1) &
-XTERM_PID=$!
+  "$z" --terminal=sixel --mute --drives d --seed 5 --speed 200
 
 # Every colour on the screen with its count of pixels.
 colors() { screenshot "$WORK/shot.png" && convert "$WORK/shot.png" -format %c histogram:info:-; }
