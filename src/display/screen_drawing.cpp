@@ -16,7 +16,9 @@ namespace {
 constexpr int kMaxX = kScreenWidth - 1;
 constexpr int kMaxY = kScreenHeight - 1;
 
-bool onScreen(int x, int y) { return x >= 0 && x <= kMaxX && y >= 0 && y <= kMaxY; }
+bool onScreen(int x, int y) {
+  return static_cast<unsigned>(x) <= unsigned{kMaxX} && static_cast<unsigned>(y) <= unsigned{kMaxY};
+}
 int clampX(int x) { return std::clamp(x, 0, kMaxX); }
 int clampY(int y) { return std::clamp(y, 0, kMaxY); }
 // Two corners moved onto the screen's edge where they lie beyond it.
@@ -27,6 +29,8 @@ struct Ends {
   int y2;
 };
 inline Ends clampedEnds(int x1, int y1, int x2, int y2) {
+  if (onScreen(x1, y1) && onScreen(x2, y2)) [[likely]]
+    return {x1, y1, x2, y2};
   return {clampX(x1), clampY(y1), clampX(x2), clampY(y2)};
 }
 int stepToward(int from, int to) { return from < to ? 1 : (from > to ? -1 : 0); }
@@ -260,8 +264,12 @@ int Screen::pixel(int x, int y) const {
 void Screen::setPixel(int x, int y, int color) {
   if (!takeDrawingColor(color, kLocationSetPixel)) return;
   if (onScreen(x, y)) {
-    plot(x, y);
-    recordCall(DrawCall::Kind::Pixel, x, y, x, y);
+    if (trace_ != nullptr) [[unlikely]] {
+      plot(x, y);
+      recordCall(DrawCall::Kind::Pixel, x, y, x, y);
+    } else {
+      inkPixels(video_.data() + videoByteOffset(x, y), pixelMask(x), inkOf(drawColor_));
+    }
   }
   ++revision_;
 }
