@@ -5,12 +5,12 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  libsdl2-dev libpng-dev libgif-dev libchafa-dev
+  libsdl2-dev libpng-dev libgif-dev libchafa-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang clang-format clang-tidy libclang-rt-14-dev
   console-setup-linux
   python3
-  xvfb x11-apps x11-utils xdotool imagemagick openbox weston sox time tmux xterm
+  xvfb x11-apps x11-utils xdotool imagemagick openbox weston sox time tmux xterm kitty
   libx11-dev
   mandoc desktop-file-utils appstream debhelper lintian xscreensaver
   emscripten node-acorn nodejs chromium

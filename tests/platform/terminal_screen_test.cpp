@@ -182,10 +182,10 @@ TEST(TerminalScreenTest, PicturesInPixelsAreSentOnlyWhenThePictureChanges) {
   EXPECT_EQ(screen.update(snapshot, size), "");
   snapshot.pixelColors = {1, 3, 5, 7};
   EXPECT_NE(screen.update(snapshot, size).find("\x1bP"), std::string::npos);
-  // Kitty images replace the one before, which kitty would otherwise keep.
+  // A clear terminal has no kitty images left either: kitty keeps them apart from the cells.
   TerminalScreen kitty({ColorDepth::Direct, PictureMode::Kitty}, sequences.info());
   const std::string kittyImage = kitty.update(snapshot, size);
-  EXPECT_NE(kittyImage.find("\x1b_Ga=d\x1b\\"), std::string::npos);
+  EXPECT_EQ(kittyImage.find("\x1b_Ga=d,d=A,q=2\x1b\\"), 0u);
   EXPECT_NE(kittyImage.find("\x1b_Ga=T"), std::string::npos);
   // Without the terminal's size in pixels the picture is drawn in symbols.
   TerminalScreen unsized({ColorDepth::Direct, PictureMode::Sixel}, sequences.info());

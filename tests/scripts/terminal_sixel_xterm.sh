@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # z --terminal=sixel for real, in xterm emulating a terminal with sixel graphics, under Xvfb:
-# the pattern is drawn as an image in exactly the screen's colours (as sixel colours, whole
-# percents: 170 shows as 168), crisp, with no blends between pixels, on black.
+# the pattern is drawn as an image in exactly the screen's colours, crisp, with no blends
+# between pixels, on black. Sixel colours are whole percents, which xterm takes back to the
+# nearest intensity: 170 is sent as 67 % and shows as 171, 85 as 33 % and shows as 84.
 # Arguments: the z program (the others unused).
 set -euo pipefail
 source "$(dirname "$0")/lib/desktop_session.sh"
@@ -10,18 +11,12 @@ source "$(dirname "$0")/lib/desktop_session.sh"
 require_tools xterm Xvfb xwd convert
 z="$(realpath "$1")"
 WORK="$(mktemp -d)"
-XTERM_PID=""
-end_xterm() {
-  if [ -n "$XTERM_PID" ]; then kill "$XTERM_PID" 2>/dev/null || true; fi
-  stop_session
-}
-trap end_xterm EXIT
+trap stop_session EXIT
 
 XVFB_SCREEN=800x600x24 start_xvfb
-(cd "$WORK" && exec xterm -ti vt340 -xrm 'XTerm*decTerminalID: vt340' -bg white -fg black \
+start_terminal xterm.log xterm -ti vt340 -xrm 'XTerm*decTerminalID: vt340' -bg white -fg black \
   -geometry 80x24+0+0 -fa Monospace -fs 10 -e env SDL_AUDIODRIVER=dummy \
-  "$z" --terminal=sixel --mute --drives d --seed 5 --speed 200 >xterm.log 2>&1) &
-XTERM_PID=$!
+  "$z" --terminal=sixel --mute --drives d --seed 5 --speed 200
 
 # Every colour on the screen with its count of pixels.
 colors() { screenshot "$WORK/shot.png" && convert "$WORK/shot.png" -format %c histogram:info:-; }
@@ -31,7 +26,7 @@ count() { sed -n "s/^ *\([0-9]*\):.*$1.*/\1/p" <<<"$2" | head -n1; }
 # soon each appears depends on how fast this machine runs z.
 all_shown() {
   local color
-  for color in '#0000A8' '#A85400' '#00A800' '#A80000'; do
+  for color in '#0000AB' '#AB5400' '#00AB00' '#AB0000'; do
     [ -n "$(count "$color" "$shown")" ] || return 1
   done
 }
@@ -42,7 +37,7 @@ for i in $(seq 200); do
 done
 all_shown || fail "the picture never showed all of palette 0 on blue: $shown"
 # The screen's four colours, the black around the picture, xterm's white border: nothing else.
-others="$(grep -viE '#0000A8|#A85400|#00A800|#A80000|#000000|#FFFFFF' <<<"$shown" || true)"
+others="$(grep -viE '#0000AB|#AB5400|#00AB00|#AB0000|#000000|#FFFFFF' <<<"$shown" || true)"
 [ -z "$others" ] || fail "colours the screen does not have (blended pixels?): $others"
 echo "the pattern is drawn in sixels in exactly palette 0 on blue, crisp"
 echo "PASS: z in xterm with sixel graphics"

@@ -1,9 +1,13 @@
 #include "platform/terminal/chafa_picture.h"
 
 #include <chafa.h>
+#include <zlib.h>
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <limits>
+#include <string_view>
 
 #include "platform/sdl/frame_painter.h"
 
@@ -12,6 +16,8 @@ namespace {
 
 constexpr char32_t kFullBlock = U'\u2588';
 constexpr int kSixelBand = 6;
+// Kitty takes at most 4096 bytes of base64 a chunk.
+constexpr std::size_t kKittyChunk = 4096;
 
 int distanceSquared(std::uint32_t a, std::uint32_t b) {
   int sum = 0;
@@ -39,12 +45,66 @@ std::uint8_t nearestShownColor(int rgb, const std::array<int, 4>& shown, int apa
   return best;
 }
 
+// Sixel colour registers are given in whole percents of full intensity.
+int toPercent(int intensity) { return (intensity * 100 + 127) / 255; }
+int fromPercent(int percent) { return (std::min(percent, 100) * 255 + 50) / 100; }
+
+// Reads the number at `at` (moving past it), -1 if none is there.
+int readNumber(std::string_view text, std::size_t& at) {
+  if (at >= text.size() || std::isdigit(static_cast<unsigned char>(text[at])) == 0) return -1;
+  int value = 0;
+  while (at < text.size() && std::isdigit(static_cast<unsigned char>(text[at])) != 0 &&
+         value < 100000) {
+    value = value * 10 + (text[at++] - '0');
+  }
+  return value;
+}
+
+// chafa builds its own palette for a sixel image, and a register can come out a little off
+// the colour it stands for (red as 65 % instead of 67 %). Every colour register defined in
+// RGB ("#N;2;R;G;B") is set to the colour on show nearest to it, in the nearest whole
+// percents, so the image shows exactly the screen's colours.
+std::string withColorsOnShow(std::string_view sixels, const std::array<int, 4>& shown) {
+  std::string out;
+  out.reserve(sixels.size());
+  std::size_t at = 0;
+  while (at < sixels.size()) {
+    const std::size_t hash = sixels.find('#', at);
+    if (hash == std::string_view::npos) break;
+    out.append(sixels.substr(at, hash + 1 - at));
+    at = hash + 1;
+    std::size_t end = at;
+    const int color = readNumber(sixels, end);
+    std::array<int, 4> fields{};  // the colour space, then its three values
+    bool definition = color >= 0;
+    for (int& field : fields) {
+      if (!definition || end >= sixels.size() || sixels[end] != ';') {
+        definition = false;
+        break;
+      }
+      ++end;
+      field = readNumber(sixels, end);
+      definition = field >= 0;
+    }
+    if (!definition || fields[0] != 2) continue;  // a colour chosen, or not in RGB: kept
+    const int rgb =
+        (fromPercent(fields[1]) << 16) | (fromPercent(fields[2]) << 8) | fromPercent(fields[3]);
+    const std::uint32_t exact = kColorRgb[nearestShownColor(rgb, shown)];
+    out += std::to_string(color) + ";2";
+    for (int shift = 16; shift >= 0; shift -= 8) {
+      out += ";" + std::to_string(toPercent(static_cast<int>((exact >> shift) & 0xFF)));
+    }
+    at = end;
+  }
+  out.append(sixels.substr(std::min(at, sixels.size())));
+  return out;
+}
+
 ChafaPixelMode chafaPixelMode(PictureMode mode) {
   switch (mode) {
     case PictureMode::Sixel:
       return CHAFA_PIXEL_MODE_SIXELS;
-    case PictureMode::Kitty:
-      return CHAFA_PIXEL_MODE_KITTY;
+    case PictureMode::Kitty:  // written without chafa's canvas (see kittyImage)
     case PictureMode::Symbols:
       break;
   }
@@ -91,21 +151,28 @@ void ChafaPicture::drawInto(const sdl::ScreenSnapshot& snapshot, int columns, in
     canvasCellWidth_ = cellWidth;
     canvasCellHeight_ = cellHeight;
   }
-  // The window's own painting of the screen, each pixel two wide as the monitor showed it.
-  sdl::paintFrame(snapshot, false, frame_);
   if (mode_ == PictureMode::Symbols) {
+    // The window's own painting of the screen, each pixel two wide as the monitor showed it.
+    sdl::paintFrame(snapshot, false, frame_);
     chafa_canvas_draw_all_pixels(canvas_, CHAFA_PIXEL_BGRA8_UNASSOCIATED,
                                  reinterpret_cast<const guint8*>(frame_.data()), sdl::kFrameWidth,
                                  sdl::kFrameHeight, sdl::kFrameWidth * 4);
     return;
   }
-  // An image in pixels gets the picture at its final size, enlarged by nearest neighbour, so
-  // that chafa has nothing to resample: the screen's pixels stay crisp blocks in the screen's
-  // colours, with no blends between them.
-  const int width = columns * cellWidth;
-  int height = rows * cellHeight;
   // Sixels come in bands of six rows, and chafa fits a sixel image to whole bands.
-  if (mode_ == PictureMode::Sixel) height -= height % kSixelBand;
+  const int width = columns * cellWidth;
+  const int height = rows * cellHeight - rows * cellHeight % kSixelBand;
+  enlarge(snapshot, width, height);
+  chafa_canvas_draw_all_pixels(canvas_, CHAFA_PIXEL_BGRA8_UNASSOCIATED,
+                               reinterpret_cast<const guint8*>(scaled_.data()), width, height,
+                               width * 4);
+}
+
+void ChafaPicture::enlarge(const sdl::ScreenSnapshot& snapshot, int width, int height) {
+  // An image in pixels gets the picture at its final size, enlarged by nearest neighbour, so
+  // that the terminal has nothing to resample: the screen's pixels stay crisp blocks in the
+  // screen's colours, with no blends between them.
+  sdl::paintFrame(snapshot, false, frame_);
   scaled_.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
   const auto at = [](int x, int y, int rowLength) {
     return static_cast<std::size_t>(y) * static_cast<std::size_t>(rowLength) +
@@ -117,9 +184,6 @@ void ChafaPicture::drawInto(const sdl::ScreenSnapshot& snapshot, int columns, in
       scaled_[at(x, y, width)] = frame_[at(x * sdl::kFrameWidth / width, fromY, sdl::kFrameWidth)];
     }
   }
-  chafa_canvas_draw_all_pixels(canvas_, CHAFA_PIXEL_BGRA8_UNASSOCIATED,
-                               reinterpret_cast<const guint8*>(scaled_.data()), width, height,
-                               width * 4);
 }
 
 void ChafaPicture::paintCells(const sdl::ScreenSnapshot& snapshot, CellRect place, CellGrid& grid) {
@@ -151,10 +215,50 @@ void ChafaPicture::paintCells(const sdl::ScreenSnapshot& snapshot, CellRect plac
 
 std::string ChafaPicture::pixelImage(const sdl::ScreenSnapshot& snapshot, CellRect place,
                                      int cellWidth, int cellHeight, ChafaTermInfo* terminal) {
+  if (mode_ == PictureMode::Kitty) return kittyImage(snapshot, place, cellWidth, cellHeight);
   drawInto(snapshot, place.columns, place.rows, cellWidth, cellHeight);
   GString* printed = chafa_canvas_print(canvas_, terminal);
   std::string out(printed->str, printed->len);
   g_string_free(printed, TRUE);
+  return withColorsOnShow(out, snapshot.pixelColors);
+}
+
+std::string ChafaPicture::kittyImage(const sdl::ScreenSnapshot& snapshot, CellRect place,
+                                     int cellWidth, int cellHeight) {
+  const int width = place.columns * cellWidth;
+  const int height = place.rows * cellHeight;
+  enlarge(snapshot, width, height);
+  std::vector<Bytef> rgb;
+  rgb.reserve(scaled_.size() * 3);
+  for (const std::uint32_t pixel : scaled_) {
+    for (int shift = 16; shift >= 0; shift -= 8) rgb.push_back(static_cast<Bytef>(pixel >> shift));
+  }
+  // Blocks of four colours shrink to a few per cent: a picture costs tens of kilobytes
+  // rather than megabytes.
+  uLongf packedSize = compressBound(static_cast<uLong>(rgb.size()));
+  std::vector<Bytef> packed(packedSize);
+  if (compress2(packed.data(), &packedSize, rgb.data(), static_cast<uLong>(rgb.size()),
+                Z_BEST_SPEED) != Z_OK) {
+    return {};
+  }
+  gchar* base64 = g_base64_encode(packed.data(), packedSize);
+  const std::string_view text(base64);
+
+  // The new picture is shown before the one under it is deleted, so the terminal never
+  // shows the bare background between the two; the two take turns with their numbers.
+  const int previous = kittyImageId_;
+  kittyImageId_ = previous == 1 ? 2 : 1;
+  std::string out = "\x1b_Ga=T,f=24,o=z,q=2,i=" + std::to_string(kittyImageId_) +
+                    ",s=" + std::to_string(width) + ",v=" + std::to_string(height) +
+                    ",c=" + std::to_string(place.columns) + ",r=" + std::to_string(place.rows);
+  for (std::size_t from = 0; from < text.size(); from += kKittyChunk) {
+    if (from > 0) out += "\x1b_Gq=2";
+    out += from + kKittyChunk < text.size() ? ",m=1;" : ",m=0;";
+    out += text.substr(from, kKittyChunk);
+    out += "\x1b\\";
+  }
+  g_free(base64);
+  if (previous != 0) out += "\x1b_Ga=d,d=I,q=2,i=" + std::to_string(previous) + "\x1b\\";
   return out;
 }
 

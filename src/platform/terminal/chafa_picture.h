@@ -31,13 +31,20 @@ class ChafaPicture {
   void paintCells(const sdl::ScreenSnapshot& snapshot, CellRect place, CellGrid& grid);
 
   // Sixel or kitty: what draws the graphics screen over `place`, each cell `cellWidth` x
-  // `cellHeight` pixels, in the terminal's own sequences.
+  // `cellHeight` pixels (sixels in the terminal's own sequences); a kitty image replaces
+  // the one before.
   std::string pixelImage(const sdl::ScreenSnapshot& snapshot, CellRect place, int cellWidth,
                          int cellHeight, ChafaTermInfo* terminal);
 
  private:
   void drawInto(const sdl::ScreenSnapshot& snapshot, int columns, int rows, int cellWidth,
                 int cellHeight);
+  // The screen at `width` x `height` pixels into `scaled_`.
+  void enlarge(const sdl::ScreenSnapshot& snapshot, int width, int height);
+  // The picture in kitty's graphics protocol, written here rather than by chafa's canvas,
+  // which damages a pixel at the end of every chunk and sends an alpha byte nobody needs.
+  std::string kittyImage(const sdl::ScreenSnapshot& snapshot, CellRect place, int cellWidth,
+                         int cellHeight);
 
   PictureMode mode_;
   ChafaSymbolMap* symbols_ = nullptr;
@@ -49,6 +56,7 @@ class ChafaPicture {
   int canvasCellHeight_ = 0;
   std::vector<std::uint32_t> frame_;
   std::vector<std::uint32_t> scaled_;
+  int kittyImageId_ = 0;  // the kitty image on show, 0: none yet
 };
 
 }  // namespace z::terminal

@@ -11,8 +11,9 @@ constexpr char kClearAnsi16[] = "\x1b[0;40m\x1b[2J";
 constexpr char kClearDirect[] = "\x1b[0;48;2;0;0;0m\x1b[2J";
 constexpr char kHideCursor[] = "\x1b[?25l";
 constexpr char kShowCursor[] = "\x1b[?25h";
-// Kitty keeps its images apart from the cells: clearing the cells leaves them.
-constexpr char kDeleteKittyImages[] = "\x1b_Ga=d\x1b\\";
+// Kitty keeps its images apart from the cells: clearing the cells leaves them. Deleted with
+// their pixels, quietly.
+constexpr char kDeleteKittyImages[] = "\x1b_Ga=d,d=A,q=2\x1b\\";
 // A picture in pixels reaching the last row would scroll the terminal.
 constexpr int kRowsKeptBelowImages = 1;
 
@@ -85,7 +86,6 @@ std::string TerminalScreen::update(const sdl::ScreenSnapshot& snapshot, const Te
 
 void TerminalScreen::appendPixelImage(const sdl::ScreenSnapshot& snapshot, std::string& out) {
   const CellRect place = graphicsPlace(size_, kRowsKeptBelowImages);
-  if (abilities_.picture == PictureMode::Kitty) out += kDeleteKittyImages;
   out += kHideCursor;
   appendMoveTo(place.left, place.top, out);
   out += imagePicture_->pixelImage(snapshot, place, size_.pixelWidth / size_.columns,

@@ -17,8 +17,10 @@ namespace {
 
 constexpr std::array<int, 4> kEndingSignals{SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 constexpr char kEnterAlternateScreen[] = "\x1b[?1049h\x1b[2J";
-// Colours off, cursor shown, normal screen back.
-constexpr char kRestoreScreen[] = "\x1b[0m\x1b[?25h\x1b[?1049l";
+// An image cut off by a signal is ended first (a string terminator, which the terminal
+// ignores where no image is open), so that the terminal reads the rest as commands: colours
+// off, cursor shown, normal screen back.
+constexpr char kRestoreScreen[] = "\x1b\\\x1b[0m\x1b[?25h\x1b[?1049l";
 
 // What the signal handler needs to put the terminal back; set while a session is open.
 termios gSavedMode{};

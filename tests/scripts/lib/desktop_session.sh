@@ -19,10 +19,12 @@ require_tools() {
 XVFB_PID=""
 WM_PID=""
 Z_PID=""
+TERMINAL_PID=""
 WORK=""
 
 stop_session() {
   if [ -n "$Z_PID" ]; then kill "$Z_PID" 2>/dev/null || true; fi
+  if [ -n "$TERMINAL_PID" ]; then kill "$TERMINAL_PID" 2>/dev/null || true; fi
   if [ -n "$WM_PID" ]; then kill "$WM_PID" 2>/dev/null || true; fi
   if [ -n "$XVFB_PID" ]; then
     kill "$XVFB_PID" 2>/dev/null || true
@@ -57,6 +59,15 @@ start_window_manager() {
     sleep 0.1
   done
   fail "$WINDOW_MANAGER did not start: $(cat "$WORK/wm.log")"
+}
+
+# start_terminal <log> <command> [argument ...]: a terminal emulator on the display, started
+# in $WORK with its own output in $WORK/<log>; stop_session ends it.
+start_terminal() {
+  local log="$1"
+  shift
+  (cd "$WORK" && exec "$@" >"$log" 2>&1) &
+  TERMINAL_PID=$!
 }
 
 # start_session <z> [VAR=value ...] [-- z's arguments]: a virtual display, and z on it (see
