@@ -33,7 +33,7 @@ using VideoBuffer = std::array<std::uint8_t, z::kVideoBufferSize>;
 
 constexpr std::int64_t kStepsPerSeed = 20000;
 constexpr int kSeeds = 16;
-constexpr int kRepeats = 5;
+constexpr int kRepeats = 7;
 
 z::i16 benchSeed(int s) { return static_cast<z::i16>(s * 1237); }
 

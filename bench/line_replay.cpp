@@ -45,17 +45,26 @@ void lineAlongX(std::uint8_t* p, unsigned mask, int dx, int dy, int rowStep, uns
   paint(p, gathered, ink);
 }
 
-// Along y every pixel is in a row of its own; x moves now and then.
-void lineAlongY(std::uint8_t* row, int x, int dx, int dy, int rowStep, int stepX, unsigned ink) {
+// Along y every pixel is in a row of its own; x moves now and then, a pixel within the byte.
+// Branches beat a branch-free x step here: most moves stay inside the byte.
+template <bool Rightwards>
+void lineAlongY(std::uint8_t* p, unsigned mask, int dx, int dy, int rowStep, unsigned ink) {
   int error = dy / 2;
-  for (int n = 0;; ++n) {
-    paint(row + (x >> 2), maskOf(x), ink);
-    if (n == dy) break;
+  for (int left = dy;; --left) {
+    paint(p, mask, ink);
+    if (left == 0) break;
     error += dx;
-    const bool across = error >= dy;
-    error -= across ? dy : 0;
-    x += across ? stepX : 0;
-    row += rowStep;
+    if (error >= dy) {
+      error -= dy;
+      if constexpr (Rightwards) {
+        mask >>= 2;
+        if (mask == 0) mask = 0xC0u, ++p;
+      } else {
+        mask = (mask << 2) & 0xFFu;
+        if (mask == 0) mask = 0x03u, --p;
+      }
+    }
+    p += rowStep;
   }
 }
 
@@ -64,7 +73,11 @@ void line(RowBuffer& buffer, int x1, int y1, int x2, int y2, unsigned ink) {
   const int dy = std::abs(y2 - y1);
   const int rowStep = y2 < y1 ? -kStride : (y2 > y1 ? kStride : 0);
   if (dx <= dy) {
-    lineAlongY(byteOf(buffer, 0, y1), x1, dx, dy, rowStep, x2 < x1 ? -1 : 1, ink);
+    if (x2 < x1) {
+      lineAlongY<false>(byteOf(buffer, x1, y1), maskOf(x1), dx, dy, rowStep, ink);
+    } else {
+      lineAlongY<true>(byteOf(buffer, x1, y1), maskOf(x1), dx, dy, rowStep, ink);
+    }
   } else if (x2 > x1) {
     lineAlongX<true>(byteOf(buffer, x1, y1), maskOf(x1), dx, dy, rowStep, ink);
   } else {
@@ -73,8 +86,9 @@ void line(RowBuffer& buffer, int x1, int y1, int x2, int y2, unsigned ink) {
 }
 
 // The outline at double resolution, eight images of each point, the vertical squeezed by
-// 213/256; only the points on the screen are painted.
+// 213/256; only the points on the screen are painted, none when the circle's square misses it.
 void circle(RowBuffer& buffer, int cx, int cy, int r, unsigned ink) {
+  if (cx + r < 0 || cx - r >= kScreenWidth || cy + r < 0 || cy - r >= kScreenHeight) return;
   const auto dot = [&](int x, int y) {
     if (x >= 0 && x < kScreenWidth && y >= 0 && y < kScreenHeight) {
       paint(byteOf(buffer, x, y), maskOf(x), ink);

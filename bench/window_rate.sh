@@ -2,7 +2,8 @@
 # How fast z runs in a window against z-render over the same steps of the same seed: z,
 # unpaced, runs in a 1280 x 960 window on a virtual display and prints the steps of each
 # second (--stats); the steps of its whole seconds after the first (which holds the start-up),
-# from step k1 to k2, are then timed in z-render as the time of k2 steps less that of k1.
+# from step k1 to k2, are then timed in z-render as the time of k2 steps less that of k1
+# (twice, averaged).
 # Three such rounds; the last line gives the median of their ratios.
 # Arguments: the z program, the z-render program, and optionally the seed.
 set -euo pipefail
@@ -55,7 +56,10 @@ for round_ in range(1, rounds + 1):
     first = seconds[0][0]
     last = sum(s for s, _ in seconds)
     rate = (last - first) / (len(seconds) - 1)
-    headless = (last - first) / (headless_seconds(last) - headless_seconds(first))
+    # The same steps headless, timed twice and averaged: on a shared machine one timing
+    # alone drifts by a tenth or more.
+    timings = [headless_seconds(last) - headless_seconds(first) for _ in range(2)]
+    headless = (last - first) / statistics.mean(timings)
     ratios.append(rate / headless)
     print("round %d: window %.0f steps/s (steps %d to %d, %d seconds, %.0f frames/s), "
           "headless %.0f steps/s, ratio %.2f"

@@ -24,7 +24,7 @@ std::string formatClockTime(const TimeOfDay& time) {
   return text;
 }
 
-std::string Clock::clockTimeString() {
+const std::string& Clock::clockTimeString() {
   const TimeOfDay now = host_.timeOfDay();
   if (lastTime_ != now) {
     lastText_ = formatClockTime(now);

@@ -14,8 +14,8 @@ class Clock {
   std::uint16_t clockTicks() { return host_.clockTicks(); }
   // hh:mm:ss; hundredths of 50 or more round up, carrying (23:59:59.50 gives 24:00:00).
   // The main loop asks at every generation step; the text is made again only when the time
-  // read differs from the last.
-  std::string clockTimeString();
+  // read differs from the last, and stays valid until the next call.
+  const std::string& clockTimeString();
 
  private:
   Host& host_;

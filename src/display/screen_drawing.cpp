@@ -16,7 +16,9 @@ namespace {
 constexpr int kMaxX = kScreenWidth - 1;
 constexpr int kMaxY = kScreenHeight - 1;
 
-bool onScreen(int x, int y) { return x >= 0 && x <= kMaxX && y >= 0 && y <= kMaxY; }
+bool onScreen(int x, int y) {
+  return static_cast<unsigned>(x) <= unsigned{kMaxX} && static_cast<unsigned>(y) <= unsigned{kMaxY};
+}
 int clampX(int x) { return std::clamp(x, 0, kMaxX); }
 int clampY(int y) { return std::clamp(y, 0, kMaxY); }
 // Two corners moved onto the screen's edge where they lie beyond it.
@@ -27,6 +29,8 @@ struct Ends {
   int y2;
 };
 inline Ends clampedEnds(int x1, int y1, int x2, int y2) {
+  if (onScreen(x1, y1) && onScreen(x2, y2)) [[likely]]
+    return {x1, y1, x2, y2};
   return {clampX(x1), clampY(y1), clampX(x2), clampY(y2)};
 }
 int stepToward(int from, int to) { return from < to ? 1 : (from > to ? -1 : 0); }
@@ -82,12 +86,12 @@ void forEachLinePoint(int x1, int y1, int x2, int y2, Visit visit) {
 }
 
 // Stepping between rows alternates between the two banks: the byte offset from row y to
-// row y + step (step -1 or +1); for step 0, no move at all.
+// row y + step (step -1 or +1); for step 0, no move at all. Without branches: the row's
+// parity is a coin toss from one line to the next.
 int rowDelta(int y, int step) {
-  if (step == 0) return 0;
-  const int bankJump = (y & 1) == 0 ? 8192 : -8192;
-  const int rowMove = step > 0 ? 80 * (y & 1) : -80 * (1 - (y & 1));
-  return bankJump + rowMove;
+  const int odd = y & 1;
+  const int move = 8192 - 16384 * odd + 80 * odd - 80 * static_cast<int>(step < 0);
+  return step != 0 ? move : 0;
 }
 
 // The bits of pixel x within its byte.
@@ -139,22 +143,21 @@ void traceAlongX(std::uint8_t* video, int x, int y, int dx, int dy, int stepY, u
   inkPixels(pen, gathered, ink);
 }
 
-// A line whose y steps at every point (a single point included): every pixel is in a row
-// of its own.
-void traceAlongY(std::uint8_t* video, int x, int y, int dx, int dy, int stepX, int stepY,
-                 unsigned ink) {
+// A line whose y steps at every point (a single point included), towards StepX when x
+// moves: every pixel is in a row of its own. Rows alternate between the two banks, so the
+// loop takes two rows a turn, each with its own fixed move to the next.
+template <int StepX>
+void traceAlongY(std::uint8_t* video, int x, int y, int dx, int dy, int stepY, unsigned ink) {
   std::uint8_t* pen = video + videoByteOffset(x, y);
-  int nextRow = rowDelta(y, stepY);
-  const int twoMoves = 80 * stepY;
+  const int firstMove = rowDelta(y, stepY);
+  const int secondMove = 80 * stepY - firstMove;
   unsigned mask = pixelMask(x);
   int error = dy / 2;
-  for (int left = dy;; --left) {
-    inkPixels(pen, mask, ink);
-    if (left == 0) break;
+  const auto stepAlong = [&] {
     error += dx;
     if (error >= dy) {
       error -= dy;
-      if (stepX > 0) {
+      if constexpr (StepX > 0) {
         mask >>= 2;
         if (mask == 0) mask = 0xC0u, ++pen;
       } else {
@@ -162,23 +165,31 @@ void traceAlongY(std::uint8_t* video, int x, int y, int dx, int dy, int stepX, i
         if (mask == 0) mask = 0x03u, --pen;
       }
     }
-    pen += nextRow;
-    nextRow = twoMoves - nextRow;
+  };
+  for (int left = dy;;) {
+    inkPixels(pen, mask, ink);
+    if (left-- == 0) break;
+    stepAlong();
+    pen += firstMove;
+    inkPixels(pen, mask, ink);
+    if (left-- == 0) break;
+    stepAlong();
+    pen += secondMove;
   }
 }
 
 // The outline of a circle, traced at double resolution (i and j are twice the offsets a and
 // b), with eight images of each point and the vertical squeezed; `visit` gets the points on
-// the screen. Wide coordinates, so that a far-off centre cannot overflow when the offsets
-// are added.
+// the screen. Every point lies within r of the centre, so a circle whose square misses the
+// screen draws nothing, and one that meets it has coordinates well within int.
 template <typename Visit>
-void traceCircle(int x, int y, int r, Visit visit) {
-  const std::int64_t cx = x;
-  const std::int64_t cy = y;
-  const auto plotVisible = [&visit](std::int64_t px, std::int64_t py) {
-    if (px >= 0 && px <= kMaxX && py >= 0 && py <= kMaxY) {
-      visit(static_cast<int>(px), static_cast<int>(py));
-    }
+void traceCircle(int cx, int cy, int r, Visit visit) {
+  if (std::int64_t{cx} + r < 0 || std::int64_t{cx} - r > kMaxX || std::int64_t{cy} + r < 0 ||
+      std::int64_t{cy} - r > kMaxY) {
+    return;
+  }
+  const auto plotVisible = [&visit](int px, int py) {
+    if (onScreen(px, py)) visit(px, py);
   };
   int i = 0;
   int j = 2 * r;
@@ -208,6 +219,26 @@ void traceCircle(int x, int y, int r, Visit visit) {
   }
 }
 
+// A line between two points on the screen, unrecorded. Inlined into drawLine: the call
+// costs as much as a short line's pixels.
+[[gnu::always_inline]] inline void traceUnrecorded(std::uint8_t* video, int x1, int y1, int x2,
+                                                   int y2, unsigned ink) {
+  const int dx = std::abs(x2 - x1);
+  const int dy = std::abs(y2 - y1);
+  const int stepY = stepToward(y1, y2);
+  if (dx <= dy) {
+    if (x1 <= x2) {
+      traceAlongY<1>(video, x1, y1, dx, dy, stepY, ink);
+    } else {
+      traceAlongY<-1>(video, x1, y1, dx, dy, stepY, ink);
+    }
+  } else if (x1 < x2) {
+    traceAlongX<1>(video, x1, y1, dx, dy, stepY, ink);
+  } else {
+    traceAlongX<-1>(video, x1, y1, dx, dy, stepY, ink);
+  }
+}
+
 }  // namespace
 
 bool Screen::takeDrawingColor(int color, std::int16_t location) {
@@ -233,8 +264,12 @@ int Screen::pixel(int x, int y) const {
 void Screen::setPixel(int x, int y, int color) {
   if (!takeDrawingColor(color, kLocationSetPixel)) return;
   if (onScreen(x, y)) {
-    plot(x, y);
-    recordCall(DrawCall::Kind::Pixel, x, y, x, y);
+    if (trace_ != nullptr) [[unlikely]] {
+      plot(x, y);
+      recordCall(DrawCall::Kind::Pixel, x, y, x, y);
+    } else {
+      inkPixels(video_.data() + videoByteOffset(x, y), pixelMask(x), inkOf(drawColor_));
+    }
   }
   ++revision_;
 }
@@ -245,24 +280,18 @@ void Screen::traceLine(int x1, int y1, int x2, int y2) {
     forEachLinePoint(x1, y1, x2, y2, [this](int x, int y) { plot(x, y); });
     return;
   }
-  const int dx = std::abs(x2 - x1);
-  const int dy = std::abs(y2 - y1);
-  const int stepY = stepToward(y1, y2);
-  const unsigned ink = inkOf(drawColor_);
-  if (dx <= dy) {
-    traceAlongY(video_.data(), x1, y1, dx, dy, stepToward(x1, x2), stepY, ink);
-  } else if (x1 < x2) {
-    traceAlongX<1>(video_.data(), x1, y1, dx, dy, stepY, ink);
-  } else {
-    traceAlongX<-1>(video_.data(), x1, y1, dx, dy, stepY, ink);
-  }
+  traceUnrecorded(video_.data(), x1, y1, x2, y2, inkOf(drawColor_));
 }
 
 void Screen::drawLine(int x1, int y1, int x2, int y2, int color) {
   if (!takeDrawingColor(color, kLocationDrawLine)) return;
   const auto [fromX, fromY, toX, toY] = clampedEnds(x1, y1, x2, y2);
-  traceLine(fromX, fromY, toX, toY);
-  recordCall(DrawCall::Kind::Line, fromX, fromY, toX, toY);
+  if (trace_ != nullptr) [[unlikely]] {
+    traceLine(fromX, fromY, toX, toY);
+    recordCall(DrawCall::Kind::Line, fromX, fromY, toX, toY);
+  } else {
+    traceUnrecorded(video_.data(), fromX, fromY, toX, toY, inkOf(drawColor_));
+  }
   ++revision_;
 }
 

@@ -1,7 +1,6 @@
 #include "shell/main_loop.h"
 
 #include <string>
-#include <utility>
 
 #include "engine/engine.h"
 #include "model/program.h"
@@ -101,9 +100,9 @@ void advanceRing(Program& program) {
 }
 
 void agePattern(Program& program) {
-  std::string now = program.display.clock.clockTimeString();
+  const std::string& now = program.display.clock.clockTimeString();
   if (now != program.rememberedTime) {
-    program.rememberedTime = std::move(now);
+    program.rememberedTime = now;
     program.params.patternAge = wrappingAdd(program.params.patternAge, 1);
   }
 }
