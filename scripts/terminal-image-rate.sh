@@ -16,9 +16,14 @@ XVFB_SCREEN=1024x768x24 start_xvfb
 
 # bytes <terminal> <picture> <speed> <seed>: sets RUNNING and FROZEN, bytes a second
 bytes() {
-  local command="env SDL_AUDIODRIVER=dummy '$z' --terminal=$2 --mute --drives '$WORK/d'"
-  command+=" --seed $4 --speed $3"
-  rm -f "$WORK/log"
+  # script(1) outlives its terminal, and z lives on in script's own: z is ended by its
+  # process id, and script and the terminal end with it.
+  cat >"$WORK/run.sh" <<EOF
+echo \$\$ >'$WORK/z.pid'
+exec env SDL_AUDIODRIVER=dummy '$z' --terminal=$2 --mute --drives '$WORK/d' --seed $4 --speed $3
+EOF
+  local command="sh '$WORK/run.sh'"
+  rm -f "$WORK/log" "$WORK/z.pid"
   case "$1" in
     kitty)
       start_terminal kitty.log env LIBGL_ALWAYS_SOFTWARE=1 kitty --config NONE \
@@ -33,9 +38,10 @@ bytes() {
   local window=""
   for _ in $(seq 100); do
     window="$(xdotool search --onlyvisible --class "^$1\$" 2>/dev/null | head -n1)" &&
-      [ -n "$window" ] && [ -e "$WORK/log" ] && break
+      [ -n "$window" ] && [ -s "$WORK/z.pid" ] && break
     sleep 0.1
   done
+  Z_PID="$(cat "$WORK/z.pid")"
   sleep 1
   local start running frozen
   start=$(stat -c %s "$WORK/log")
@@ -47,7 +53,8 @@ bytes() {
   sleep "$seconds"
   RUNNING=$((running / seconds))
   FROZEN=$((($(stat -c %s "$WORK/log") - frozen) / seconds))
-  kill "$TERMINAL_PID" 2>/dev/null || true
+  kill "$Z_PID"
+  Z_PID=""
   wait "$TERMINAL_PID" 2>/dev/null || true
   TERMINAL_PID=""
 }
