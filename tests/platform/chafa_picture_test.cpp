@@ -224,9 +224,10 @@ TEST_F(ChafaPictureTest, ImagesShowEveryPixelInExactlyTheColourOnShow) {
     EXPECT_EQ(wrongPixels(sixel, snapshot, percentsOf), 0);
 
     ChafaPicture kitty(PictureMode::Kitty);
+    // The screen's own pixels, which kitty enlarges to the cells.
     const KittyImage image(kitty.pixelImage(snapshot, c.place, 9, 17, sequences.info()));
-    ASSERT_EQ(image.width, c.place.columns * 9);
-    ASSERT_EQ(image.height, c.place.rows * 17);
+    ASSERT_EQ(image.width, kScreenWidth);
+    ASSERT_EQ(image.height, kScreenHeight);
     EXPECT_EQ(image.keys.at("c"), std::to_string(c.place.columns));
     EXPECT_EQ(image.keys.at("r"), std::to_string(c.place.rows));
     EXPECT_EQ(wrongPixels(image, snapshot, rgbOf), 0);

@@ -91,5 +91,34 @@ TEST(TerminalKeyDecoderWaitTest, SplitUtf8CharacterWaitsForItsRest) {
   EXPECT_EQ(decoder.next(false), "\x82");
 }
 
+// Ctrl+F11 and Ctrl+F12 are z's own, as in the window: commands, never keys of the program,
+// taking their turn among the keys around them; F11 and F12 otherwise are no keys at all.
+TEST(TerminalKeyDecoderCommandTest, CtrlF11AndCtrlF12StepTheSpeedAndReachNoProgram) {
+  using enum TerminalCommand;
+  struct Case {
+    std::string bytes;
+    std::vector<std::string> keys;
+    std::vector<TerminalCommand> commands;
+  };
+  const Case cases[] = {
+      {"\x1b[23;5~", {}, {Slower}},
+      {"\x1b[24;5~", {}, {Faster}},
+      {"a\x1b[24;5~\x1b[24;5~b\x1b[23;5~", {"a", "b"}, {Faster, Faster, Slower}},
+      {"\x1b[23~\x1b[24~", {}, {}},                // F11, F12
+      {"\x1b[24;6~\x1b[24;7~\x1b[24;3~", {}, {}},  // with Shift or Alt besides, or Alt alone
+      {"\x1b[21;5~", {ext(103)}, {}},              // Ctrl+F10 stays the program's
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.bytes));
+    TerminalKeyDecoder decoder;
+    decoder.feed(c.bytes);
+    std::vector<std::string> keys;
+    while (auto key = decoder.next(true)) keys.push_back(*key);
+    EXPECT_EQ(keys, c.keys);
+    EXPECT_EQ(decoder.takeCommands(), c.commands);
+    EXPECT_TRUE(decoder.takeCommands().empty()) << "a command is taken once";
+  }
+}
+
 }  // namespace
 }  // namespace z::terminal

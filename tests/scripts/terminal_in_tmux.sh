@@ -183,6 +183,31 @@ done
 [ -n "$matched" ] || fail "z's frozen pane matches z-render's picture at no step from 20 to 45"
 echo "z --terminal --seed 5, frozen, shows z-render's picture of $matched steps cell for cell"
 
+# Ctrl+F11 and Ctrl+F12 step the speed along the window's ladder, and the terminal's title
+# says it as the window's does; the shell's title comes back at the end.
+start_pane 80 25 ""
+title() { tmx display -p -t z '#{pane_title}'; }
+wait_title() {  # <title> <after what>
+  local i
+  for i in $(seq 50); do
+    [ "$(title)" = "$1" ] && return 0
+    sleep 0.1
+  done
+  fail "after $2 the title is \"$(title)\", not \"$1\""
+}
+tmx send-keys -t z "printf '\\033]2;the shell\\033\\\\'" Enter
+wait_title "the shell" "printf"
+tmx send-keys -t z "'$z' --terminal --mute --drives d --seed 5 --speed 250; echo z-ended-\$?" Enter
+wait_title "Z — 250 steps/s" "--speed 250"
+tmx send-keys -t z C-F12
+wait_title "Z — 500 steps/s" "Ctrl+F12"
+tmx send-keys -t z C-F11 C-F11
+wait_title "Z — 120 steps/s" "Ctrl+F11 twice"
+tmx send-keys -t z e
+expect_restored 0 "e after changing the speed"
+wait_title "the shell" "e"
+echo "Ctrl+F11 and Ctrl+F12 change the speed, the title says it, and the shell's title is back"
+
 start_pane 80 25 ""
 start_z
 kill -TERM "$(cat "$WORK/z.pid")"

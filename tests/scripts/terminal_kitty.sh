@@ -23,6 +23,7 @@ cat >"$WORK/runs.sh" <<EOF
 export SDL_AUDIODRIVER=dummy
 '$z' --terminal --mute --drives d --seed 5 --speed 10
 echo \$? >z.status
+while [ ! -e next ]; do sleep 0.1; done
 sh -c 'echo \$\$ >z2.pid; exec "\$0" --terminal --mute --drives d --seed 7' '$z'
 echo \$? >z2.status
 exec sleep 600
@@ -34,13 +35,17 @@ start_terminal kitty.log env LIBGL_ALWAYS_SOFTWARE=1 kitty --config NONE \
 
 KITTY_WINDOW=""
 for i in $(seq 100); do
-  KITTY_WINDOW="$(xdotool search --class '^kitty$' 2>/dev/null | head -n1)" &&
+  KITTY_WINDOW="$(xdotool search --onlyvisible --class '^kitty$' 2>/dev/null | head -n1)" &&
     [ -n "$KITTY_WINDOW" ] && break
   kill -0 "$TERMINAL_PID" 2>/dev/null || fail "kitty ended: $(cat "$WORK/kitty.log")"
   sleep 0.1
 done
 [ -n "$KITTY_WINDOW" ] || fail "kitty opened no window within 10 s: $(cat "$WORK/kitty.log")"
-press() { xdotool windowfocus --sync "$KITTY_WINDOW" key "$1"; }
+# kitty may open its window more than once as it starts: the keys go to the one on show.
+press() {
+  KITTY_WINDOW="$(xdotool search --onlyvisible --class '^kitty$' | head -n1)"
+  xdotool windowfocus --sync "$KITTY_WINDOW" key "$1"
+}
 
 colors() { screenshot "$WORK/shot.png" && convert "$WORK/shot.png" -format %c histogram:info:-; }
 # Pixels of the screen that are not black: a picture has tens of thousands.
@@ -71,7 +76,8 @@ convert "$WORK/frozen.png" "$WORK/frozen.rgb"
 
 # z-render's picture after each number of steps; the frozen screen is compared with each:
 # the picture is the box of pixels that are not black (the background is blue), and each of
-# its pixels must be the picture's pixel under it, enlarged by nearest neighbour.
+# its pixels must be the picture's pixel under its centre (kitty enlarges the screen's own
+# 320 x 200 to the cells by nearest neighbour).
 for steps in $(seq 10 80); do
   (cd "$WORK" && "$render" --seed 5 --steps "$steps" --png "render-$steps.png" >/dev/null &&
     convert "render-$steps.png" "render-$steps.rgb")
@@ -89,8 +95,8 @@ left, top = columns[0], rows[0]
 width, height = columns[-1] + 1 - left, rows[-1] + 1 - top
 def shows(picture):
     for y in range(height):
-        source = 3 * 320 * (y * 200 // height)
-        expected = b''.join(picture[source + 3 * (x * 320 // width):source + 3 * (x * 320 // width) + 3]
+        source = 3 * 320 * ((2 * y + 1) * 200 // (2 * height))
+        expected = b''.join(picture[source + 3 * ((2 * x + 1) * 320 // (2 * width)):source + 3 * ((2 * x + 1) * 320 // (2 * width)) + 3]
                             for x in range(width))
         start = 3 * (W * (top + y) + left)
         if screen[start:start + 3 * width] != expected:
@@ -119,6 +125,7 @@ done
 grep -qiE '#0000AA|#00AA00|#AA0000|#AA5500' <<<"$shown" && fail "the picture stays after e: $shown"
 wait_status z.status 0 e
 echo "after e z has ended with status 0 and the picture is gone"
+touch "$WORK/next"
 
 for i in $(seq 100); do
   [ "$(lit)" -gt 50000 ] && break

@@ -9,6 +9,7 @@
 #include <limits>
 #include <string_view>
 
+#include "display/screen.h"
 #include "platform/sdl/frame_painter.h"
 
 namespace z::terminal {
@@ -215,7 +216,7 @@ void ChafaPicture::paintCells(const sdl::ScreenSnapshot& snapshot, CellRect plac
 
 std::string ChafaPicture::pixelImage(const sdl::ScreenSnapshot& snapshot, CellRect place,
                                      int cellWidth, int cellHeight, ChafaTermInfo* terminal) {
-  if (mode_ == PictureMode::Kitty) return kittyImage(snapshot, place, cellWidth, cellHeight);
+  if (mode_ == PictureMode::Kitty) return kittyImage(snapshot, place);
   drawInto(snapshot, place.columns, place.rows, cellWidth, cellHeight);
   GString* printed = chafa_canvas_print(canvas_, terminal);
   std::string out(printed->str, printed->len);
@@ -223,22 +224,21 @@ std::string ChafaPicture::pixelImage(const sdl::ScreenSnapshot& snapshot, CellRe
   return withColorsOnShow(out, snapshot.pixelColors);
 }
 
-std::string ChafaPicture::kittyImage(const sdl::ScreenSnapshot& snapshot, CellRect place,
-                                     int cellWidth, int cellHeight) {
-  const int width = place.columns * cellWidth;
-  const int height = place.rows * cellHeight;
-  enlarge(snapshot, width, height);
+std::string ChafaPicture::kittyImage(const sdl::ScreenSnapshot& snapshot, CellRect place) {
+  // The screen at its own 320 x 200: kitty enlarges an image to its cells by nearest
+  // neighbour, so its pixels stay crisp blocks in their colours.
+  sdl::paintFrame(snapshot, false, frame_);
   std::vector<Bytef> rgb;
-  rgb.reserve(scaled_.size() * 3);
-  for (const std::uint32_t pixel : scaled_) {
-    for (int shift = 16; shift >= 0; shift -= 8) rgb.push_back(static_cast<Bytef>(pixel >> shift));
+  rgb.reserve(frame_.size() / 2 * 3);
+  for (std::size_t at = 0; at < frame_.size(); at += 2) {  // each pixel is painted two wide
+    for (int shift = 16; shift >= 0; shift -= 8)
+      rgb.push_back(static_cast<Bytef>(frame_[at] >> shift));
   }
-  // Blocks of four colours shrink to a few per cent: a picture costs tens of kilobytes
-  // rather than megabytes.
+  // Four colours in runs shrink to a few per cent: a picture costs a few kilobytes.
   uLongf packedSize = compressBound(static_cast<uLong>(rgb.size()));
   std::vector<Bytef> packed(packedSize);
   if (compress2(packed.data(), &packedSize, rgb.data(), static_cast<uLong>(rgb.size()),
-                Z_BEST_SPEED) != Z_OK) {
+                Z_DEFAULT_COMPRESSION) != Z_OK) {
     return {};
   }
   gchar* base64 = g_base64_encode(packed.data(), packedSize);
@@ -249,7 +249,7 @@ std::string ChafaPicture::kittyImage(const sdl::ScreenSnapshot& snapshot, CellRe
   const int previous = kittyImageId_;
   kittyImageId_ = previous == 1 ? 2 : 1;
   std::string out = "\x1b_Ga=T,f=24,o=z,q=2,i=" + std::to_string(kittyImageId_) +
-                    ",s=" + std::to_string(width) + ",v=" + std::to_string(height) +
+                    ",s=" + std::to_string(kScreenWidth) + ",v=" + std::to_string(kScreenHeight) +
                     ",c=" + std::to_string(place.columns) + ",r=" + std::to_string(place.rows);
   for (std::size_t from = 0; from < text.size(); from += kKittyChunk) {
     if (from > 0) out += "\x1b_Gq=2";

@@ -43,8 +43,7 @@ class ChafaPicture {
   void enlarge(const sdl::ScreenSnapshot& snapshot, int width, int height);
   // The picture in kitty's graphics protocol, written here rather than by chafa's canvas,
   // which damages a pixel at the end of every chunk and sends an alpha byte nobody needs.
-  std::string kittyImage(const sdl::ScreenSnapshot& snapshot, CellRect place, int cellWidth,
-                         int cellHeight);
+  std::string kittyImage(const sdl::ScreenSnapshot& snapshot, CellRect place);
 
   PictureMode mode_;
   ChafaSymbolMap* symbols_ = nullptr;

@@ -1,6 +1,9 @@
 #include "platform/terminal/terminal_host.h"
 
 #include <cstdlib>
+#include <vector>
+
+#include "platform/sdl/window_title.h"
 
 namespace z::terminal {
 namespace {
@@ -31,8 +34,7 @@ std::string TerminalHost::poll(std::chrono::milliseconds wait) {
   // Every poll drains what the terminal has sent, so that keys typed ahead meet the same
   // type-ahead rule as in the window; it only waits when no key is waiting.
   if (!keys_.inputEnded()) {
-    const auto bytes = session_.read(keys_.keyWaiting() ? std::chrono::milliseconds{0} : wait);
-    keys_.receive(bytes, TerminalKeys::Clock::now());
+    receive(session_.read(keys_.keyWaiting() ? std::chrono::milliseconds{0} : wait));
   }
   return keys_.take();
 }
@@ -42,13 +44,30 @@ bool TerminalHost::waitForKeyUntil(sdl::StepPacer::Clock::time_point deadline) {
   while (!keys_.keyWaiting() && !keys_.inputEnded()) {
     const auto left = deadline - sdl::StepPacer::Clock::now();
     if (left <= sdl::StepPacer::Clock::duration::zero()) return false;
-    keys_.receive(session_.read(std::chrono::ceil<std::chrono::milliseconds>(left)),
-                  TerminalKeys::Clock::now());
+    receive(session_.read(std::chrono::ceil<std::chrono::milliseconds>(left)));
   }
   return true;
 }
 
+void TerminalHost::receive(const std::optional<std::string>& bytes) {
+  keys_.receive(bytes, TerminalKeys::Clock::now());
+  const std::vector<TerminalCommand> commands = keys_.takeCommands();
+  if (commands.empty()) return;
+  // Slower and faster along the window's ladder; the title says the speed, as the window's.
+  for (const TerminalCommand command : commands) {
+    pacer().setRate(command == TerminalCommand::Slower ? sdl::slowerSpeed(pacer().rate())
+                                                       : sdl::fasterSpeed(pacer().rate()));
+  }
+  showTitle();
+}
+
+void TerminalHost::showTitle() {
+  session_.write("\x1b]2;" + sdl::windowTitle(pacer().rate(), "") + "\x1b\\");
+  titleShown_ = true;
+}
+
 void TerminalHost::present(const Screen& screen) {
+  if (!titleShown_) showTitle();
   const Clock::time_point now = Clock::now();
   if (session_.takeResize()) resizedAt_ = now;
   const bool resizeSettled = resizedAt_ && now - *resizedAt_ >= kResizeSettling;

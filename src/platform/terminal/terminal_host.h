@@ -4,7 +4,8 @@
 // characters in their colours, the graphics screen through libchafa) at most 30 times a
 // second and only when it changed; keys are read from it as they are pressed; tones still
 // sound when there is an audio device. When the terminal's input ends, the next poll ends
-// the program, as closing the window does.
+// the program, as closing the window does. Ctrl+F11 and Ctrl+F12 step the speed as in the
+// window, and the terminal's title shows it (the title before comes back at the end).
 #include <chrono>
 #include <cstdint>
 #include <optional>
@@ -36,6 +37,11 @@ class TerminalHost final : public sdl::DesktopHost {
  private:
   using Clock = std::chrono::steady_clock;
   std::string poll(std::chrono::milliseconds wait);
+  // What one read of the terminal gave (nullopt: its input ended), with the keys z keeps
+  // for itself carried out at once.
+  void receive(const std::optional<std::string>& bytes);
+  // The terminal's title, as the window's: "Z", or the paced speed ("Z — 250 steps/s").
+  void showTitle();
 
   bool requested_;
   TerminalSession session_;
@@ -49,6 +55,7 @@ class TerminalHost final : public sdl::DesktopHost {
   std::optional<std::uint64_t> shownRevision_;
   Clock::time_point lastDrawn_{};
   sdl::ScreenSnapshot snapshot_;
+  bool titleShown_ = false;
 };
 
 }  // namespace z::terminal

@@ -22,6 +22,7 @@ struct Sequence {
   State state;
   std::size_t length = 0;
   std::optional<std::string> key;  // empty for a sequence that is no key of the program's
+  std::optional<TerminalCommand> command = std::nullopt;
 };
 
 Sequence incomplete() { return {Sequence::State::Incomplete, 0, std::nullopt}; }
@@ -97,6 +98,14 @@ std::optional<std::string> tildeKey(int number, Modifiers m) {
   return std::nullopt;
 }
 
+// xterm's F11 and F12 are "ESC [ 23 ~" and "ESC [ 24 ~"; with Ctrl they step the speed.
+std::optional<TerminalCommand> tildeCommand(int number, Modifiers m) {
+  if (!m.ctrl || m.shift || m.alt) return std::nullopt;
+  if (number == 23) return TerminalCommand::Slower;
+  if (number == 24) return TerminalCommand::Faster;
+  return std::nullopt;
+}
+
 // "ESC [ ..." (after the two bytes of its start).
 Sequence controlSequence(std::string_view bytes) {
   std::size_t at = 2;
@@ -119,9 +128,9 @@ Sequence controlSequence(std::string_view bytes) {
       parameters.push_back(0);
     } else if (c >= 0x40 && c <= 0x7E) {
       const Modifiers m = modifiersOf(parameters.size() > 1 ? parameters[1] : 1);
-      const std::optional<std::string> key =
-          c == '~' ? tildeKey(parameters[0], m) : letterKey(c, m);
-      return {Sequence::State::Complete, at + 1, key};
+      if (c != '~') return {Sequence::State::Complete, at + 1, letterKey(c, m)};
+      return {Sequence::State::Complete, at + 1, tildeKey(parameters[0], m),
+              tildeCommand(parameters[0], m)};
     } else if (c < 0x20 || c > 0x3F) {
       return {Sequence::State::Complete, at, std::nullopt};  // broken: drop what came so far
     }
@@ -156,6 +165,7 @@ std::optional<std::string> TerminalKeyDecoder::next(bool idle) {
       }
       taken = sequence.length;
       key = sequence.key;
+      if (sequence.command) commands_.push_back(*sequence.command);
     } else if (static_cast<unsigned char>(first) >= 0x80) {
       const sdl::Utf8Step step = sdl::decodeUtf8(bytes);
       if (step.kind == sdl::Utf8Step::Kind::Incomplete && !idle) return std::nullopt;

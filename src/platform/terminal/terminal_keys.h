@@ -5,6 +5,7 @@
 #include <chrono>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "display/type_ahead.h"
 #include "platform/terminal/terminal_key_decoder.h"
@@ -21,6 +22,8 @@ class TerminalKeys {
   // The oldest waiting key, or "". Throws ProgramEnd once the input has ended and every key
   // that came before the end has been taken.
   std::string take();
+  // The keys z keeps for itself that came meanwhile, oldest first; they never wait in line.
+  std::vector<TerminalCommand> takeCommands() { return decoder_.takeCommands(); }
   bool keyWaiting() const { return !keys_.empty(); }
   bool inputEnded() const { return inputEnded_; }
 

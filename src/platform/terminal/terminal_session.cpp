@@ -16,11 +16,12 @@ namespace z::terminal {
 namespace {
 
 constexpr std::array<int, 4> kEndingSignals{SIGINT, SIGTERM, SIGHUP, SIGQUIT};
-constexpr char kEnterAlternateScreen[] = "\x1b[?1049h\x1b[2J";
+// The terminal's title is kept on its title stack, for z sets its own.
+constexpr char kEnterAlternateScreen[] = "\x1b[22;0t\x1b[?1049h\x1b[2J";
 // An image cut off by a signal is ended first (a string terminator, which the terminal
 // ignores where no image is open), so that the terminal reads the rest as commands: colours
-// off, cursor shown, normal screen back.
-constexpr char kRestoreScreen[] = "\x1b\\\x1b[0m\x1b[?25h\x1b[?1049l";
+// off, cursor shown, normal screen back, the title from before z.
+constexpr char kRestoreScreen[] = "\x1b\\\x1b[0m\x1b[?25h\x1b[?1049l\x1b[23;0t";
 
 // What the signal handler needs to put the terminal back; set while a session is open.
 termios gSavedMode{};
