@@ -78,13 +78,9 @@ convert "$WORK/frozen.png" "$WORK/frozen.rgb"
 # the picture is the box of pixels that are not black (the background is blue), and each of
 # its pixels must be the picture's pixel under its centre (kitty enlarges the screen's own
 # 320 x 200 to the cells by nearest neighbour).
-for steps in $(seq 10 80); do
-  (cd "$WORK" && "$render" --seed 5 --steps "$steps" --png "render-$steps.png" >/dev/null &&
-    convert "render-$steps.png" "render-$steps.rgb")
-done
-result="$(python3 - "$WORK" <<'PY'
-import sys
-work = sys.argv[1]
+result="$(python3 - "$WORK" "$render" <<'PY'
+import subprocess, sys
+work, render = sys.argv[1], sys.argv[2]
 screen = open(f"{work}/frozen.rgb", 'rb').read()
 W, H = 1024, 768
 black = b'\0\0\0'
@@ -102,14 +98,19 @@ def shows(picture):
         if screen[start:start + 3 * width] != expected:
             return False
     return True
-matched = next((steps for steps in range(10, 81)
-                if shows(open(f"{work}/render-{steps}.rgb", 'rb').read())), 0)
+def rendered(steps):
+    subprocess.run([render, '--seed', '5', '--steps', str(steps), '--png', f"{work}/render.png"],
+                   check=True, stdout=subprocess.DEVNULL)
+    subprocess.run(['convert', f"{work}/render.png", f"{work}/render.rgb"], check=True)
+    return open(f"{work}/render.rgb", 'rb').read()
+# The steps the paced run can have made before it was frozen, however slowly kitty started.
+matched = next((steps for steps in range(10, 301) if shows(rendered(steps))), 0)
 print(matched, f"{width}x{height}+{left}+{top}")
 PY
 )"
 matched="${result%% *}"
 box="${result#* }"
-[ "$matched" != 0 ] || fail "the frozen picture in kitty ($box) is z-render's at no step from 10 to 80"
+[ "$matched" != 0 ] || fail "the frozen picture in kitty ($box) is z-render's at no step from 10 to 300"
 python3 -c "import sys; w, h = map(int, sys.argv[1].split('+')[0].split('x')); \
   sys.exit(0 if abs(w / h - 4 / 3) < 0.05 else 1)" "$box" ||
   fail "the picture is not at 4:3: $box"
