@@ -39,18 +39,6 @@ int stepToward(int from, int to) { return from < to ? 1 : (from > to ? -1 : 0); 
 // exceeds 16 bits.
 int aspectScale(int v) { return static_cast<int>((std::int32_t{v} * 213 + 128) / 256); }
 
-// Stores one on-screen pixel. Callers keep the buffer, colour and trace in locals: byte
-// stores may alias any member, which would otherwise force a reload at every pixel.
-inline void storePixel(std::uint8_t* video, int x, int y, int color, DrawingTrace* trace) {
-  std::uint8_t& byte = video[videoByteOffset(x, y)];
-  const int shift = videoBitShift(x);
-  byte = static_cast<std::uint8_t>((byte & ~(3 << shift)) | (color << shift));
-  if (trace != nullptr) [[unlikely]] {
-    trace->pixels.push_back({static_cast<std::uint16_t>(x), static_cast<std::uint16_t>(y),
-                             static_cast<std::uint8_t>(color)});
-  }
-}
-
 // Every point of the line from (x1, y1) to (x2, y2) in drawing order: the major axis steps
 // at every point, the minor one when the error, starting at half the major length, reaches
 // that length. This is the definition the fast loops below keep to, point for point.
@@ -219,10 +207,53 @@ void traceCircle(int cx, int cy, int r, Visit visit) {
   }
 }
 
-// A line between two points on the screen, unrecorded. Inlined into drawLine: the call
-// costs as much as a short line's pixels.
-[[gnu::always_inline]] inline void traceUnrecorded(std::uint8_t* video, int x1, int y1, int x2,
-                                                   int y2, unsigned ink) {
+}  // namespace
+
+bool Screen::takeDrawingColor(int color, std::int16_t location) {
+  if (color > 255) {
+    errors_.raise(kIllegalFunctionCall, location);
+    return false;
+  }
+  if (color == -1) {
+    drawColor_ = 3;
+  } else if ((color & 0xFF) <= 3) {
+    drawColor_ = color & 0xFF;
+  }
+  return true;
+}
+
+// Inlined where called: the unrecorded path of a single pixel is a handful of instructions.
+[[gnu::always_inline]] inline void Screen::plot(int x, int y) {
+  inkPixels(video_.data() + videoByteOffset(x, y), pixelMask(x), inkOf(drawColor_));
+  if (trace_ != nullptr) [[unlikely]] {
+    trace_->pixels.push_back({static_cast<std::uint16_t>(x), static_cast<std::uint16_t>(y),
+                              static_cast<std::uint8_t>(drawColor_)});
+  }
+}
+
+int Screen::pixel(int x, int y) const {
+  if (!onScreen(x, y)) return 0;
+  return (video_[videoByteOffset(x, y)] >> videoBitShift(x)) & 3;
+}
+
+void Screen::setPixel(int x, int y, int color) {
+  if (!takeDrawingColor(color, kLocationSetPixel)) return;
+  if (onScreen(x, y)) {
+    plot(x, y);
+    recordCall(DrawCall::Kind::Pixel, x, y, x, y);
+  }
+  ++revision_;
+}
+
+// Both end points must already lie on the screen. Inlined into drawLine and drawBox: the
+// call would cost as much as a short line's pixels.
+[[gnu::always_inline]] inline void Screen::traceLine(int x1, int y1, int x2, int y2) {
+  if (trace_ != nullptr) [[unlikely]] {
+    forEachLinePoint(x1, y1, x2, y2, [this](int x, int y) { plot(x, y); });
+    return;
+  }
+  std::uint8_t* const video = video_.data();
+  const unsigned ink = inkOf(drawColor_);
   const int dx = std::abs(x2 - x1);
   const int dy = std::abs(y2 - y1);
   const int stepY = stepToward(y1, y2);
@@ -239,59 +270,11 @@ void traceCircle(int cx, int cy, int r, Visit visit) {
   }
 }
 
-}  // namespace
-
-bool Screen::takeDrawingColor(int color, std::int16_t location) {
-  if (color > 255) {
-    errors_.raise(kIllegalFunctionCall, location);
-    return false;
-  }
-  if (color == -1) {
-    drawColor_ = 3;
-  } else if ((color & 0xFF) <= 3) {
-    drawColor_ = color & 0xFF;
-  }
-  return true;
-}
-
-void Screen::plot(int x, int y) { storePixel(video_.data(), x, y, drawColor_, trace_); }
-
-int Screen::pixel(int x, int y) const {
-  if (!onScreen(x, y)) return 0;
-  return (video_[videoByteOffset(x, y)] >> videoBitShift(x)) & 3;
-}
-
-void Screen::setPixel(int x, int y, int color) {
-  if (!takeDrawingColor(color, kLocationSetPixel)) return;
-  if (onScreen(x, y)) {
-    if (trace_ != nullptr) [[unlikely]] {
-      plot(x, y);
-      recordCall(DrawCall::Kind::Pixel, x, y, x, y);
-    } else {
-      inkPixels(video_.data() + videoByteOffset(x, y), pixelMask(x), inkOf(drawColor_));
-    }
-  }
-  ++revision_;
-}
-
-// Both end points must already lie on the screen.
-void Screen::traceLine(int x1, int y1, int x2, int y2) {
-  if (trace_ != nullptr) [[unlikely]] {
-    forEachLinePoint(x1, y1, x2, y2, [this](int x, int y) { plot(x, y); });
-    return;
-  }
-  traceUnrecorded(video_.data(), x1, y1, x2, y2, inkOf(drawColor_));
-}
-
 void Screen::drawLine(int x1, int y1, int x2, int y2, int color) {
   if (!takeDrawingColor(color, kLocationDrawLine)) return;
   const auto [fromX, fromY, toX, toY] = clampedEnds(x1, y1, x2, y2);
-  if (trace_ != nullptr) [[unlikely]] {
-    traceLine(fromX, fromY, toX, toY);
-    recordCall(DrawCall::Kind::Line, fromX, fromY, toX, toY);
-  } else {
-    traceUnrecorded(video_.data(), fromX, fromY, toX, toY, inkOf(drawColor_));
-  }
+  traceLine(fromX, fromY, toX, toY);
+  recordCall(DrawCall::Kind::Line, fromX, fromY, toX, toY);
   ++revision_;
 }
 
