@@ -70,14 +70,14 @@ void evaluate(Program& program, const GliderTerms& g, float t, float& target,
 
 }  // namespace
 
-void stepGlider(Program& program, int d) {
+AreaPoint stepGlider(Program& program, int d) {
   const DotParams& params = program.params.dot(d);
   const float t = program.patternTime;
   evaluate(program, xTerms(params), t, program.parametricU,
            {kLocationGliderDivisionX, kLocationGliderOverflowX});
   evaluate(program, yTerms(params), t, program.parametricV,
            {kLocationGliderDivisionY, kLocationGliderOverflowY});
-  placeParametricDot(program, d, {kLocationGliderScaleX, kLocationGliderScaleY});
+  return placeParametricDot(program, d, {kLocationGliderScaleX, kLocationGliderScaleY});
 }
 
 }  // namespace z
