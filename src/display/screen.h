@@ -117,6 +117,8 @@ class Screen {
   bool takeDrawingColor(int color, std::int16_t location);
   void plot(int x, int y);
   void traceLine(int x1, int y1, int x2, int y2);
+  // Records a drawing call and draws it pixel by pixel (x2 is a circle's radius).
+  void drawRecorded(DrawCall::Kind kind, int x1, int y1, int x2, int y2);
   void clearVideo();
   void recordCall(DrawCall::Kind kind, int x1, int y1, int x2, int y2) {
     if (trace_ != nullptr) [[unlikely]] {

@@ -236,22 +236,55 @@ int Screen::pixel(int x, int y) const {
   return (video_[videoByteOffset(x, y)] >> videoBitShift(x)) & 3;
 }
 
+// The four edges of a box, clockwise from its first corner.
+template <typename Edge>
+void forEachBoxEdge(int left, int top, int right, int bottom, Edge edge) {
+  edge(left, top, right, top);
+  edge(right, top, right, bottom);
+  edge(right, bottom, left, bottom);
+  edge(left, bottom, left, top);
+}
+
+// A recorded call stores its pixels one by one through plot. Recording is for measurements
+// only, so it is kept out of the unrecorded calls' code: they need no registers saved and end
+// in a jump to their line loop.
+[[gnu::noinline]] void Screen::drawRecorded(DrawCall::Kind kind, int x1, int y1, int x2, int y2) {
+  recordCall(kind, x1, y1, x2, y2);
+  const auto line = [this](int fromX, int fromY, int toX, int toY) {
+    forEachLinePoint(fromX, fromY, toX, toY, [this](int x, int y) { plot(x, y); });
+  };
+  switch (kind) {
+    case DrawCall::Kind::Pixel:
+      plot(x1, y1);
+      break;
+    case DrawCall::Kind::Line:
+      line(x1, y1, x2, y2);
+      break;
+    case DrawCall::Kind::Box:
+      forEachBoxEdge(x1, y1, x2, y2, line);
+      break;
+    case DrawCall::Kind::Circle:
+      traceCircle(x1, y1, x2, [this](int x, int y) { plot(x, y); });
+      break;
+    case DrawCall::Kind::Clear:
+      break;
+  }
+}
+
 void Screen::setPixel(int x, int y, int color) {
   if (!takeDrawingColor(color, kLocationSetPixel)) return;
-  if (onScreen(x, y)) {
-    plot(x, y);
-    recordCall(DrawCall::Kind::Pixel, x, y, x, y);
-  }
   ++revision_;
+  if (!onScreen(x, y)) return;
+  if (trace_ != nullptr) [[unlikely]] {
+    drawRecorded(DrawCall::Kind::Pixel, x, y, x, y);
+    return;
+  }
+  inkPixels(video_.data() + videoByteOffset(x, y), pixelMask(x), inkOf(drawColor_));
 }
 
 // Both end points must already lie on the screen. Inlined into drawLine and drawBox: the
 // call would cost as much as a short line's pixels.
 [[gnu::always_inline]] inline void Screen::traceLine(int x1, int y1, int x2, int y2) {
-  if (trace_ != nullptr) [[unlikely]] {
-    forEachLinePoint(x1, y1, x2, y2, [this](int x, int y) { plot(x, y); });
-    return;
-  }
   std::uint8_t* const video = video_.data();
   const unsigned ink = inkOf(drawColor_);
   const int dx = std::abs(x2 - x1);
@@ -273,20 +306,25 @@ void Screen::setPixel(int x, int y, int color) {
 void Screen::drawLine(int x1, int y1, int x2, int y2, int color) {
   if (!takeDrawingColor(color, kLocationDrawLine)) return;
   const auto [fromX, fromY, toX, toY] = clampedEnds(x1, y1, x2, y2);
-  traceLine(fromX, fromY, toX, toY);
-  recordCall(DrawCall::Kind::Line, fromX, fromY, toX, toY);
   ++revision_;
+  if (trace_ != nullptr) [[unlikely]] {
+    drawRecorded(DrawCall::Kind::Line, fromX, fromY, toX, toY);
+    return;
+  }
+  traceLine(fromX, fromY, toX, toY);
 }
 
 void Screen::drawBox(int x1, int y1, int x2, int y2, int color) {
   if (!takeDrawingColor(color, kLocationDrawBox)) return;
   const auto [left, top, right, bottom] = clampedEnds(x1, y1, x2, y2);
-  traceLine(left, top, right, top);
-  traceLine(right, top, right, bottom);
-  traceLine(right, bottom, left, bottom);
-  traceLine(left, bottom, left, top);
-  recordCall(DrawCall::Kind::Box, left, top, right, bottom);
   ++revision_;
+  if (trace_ != nullptr) [[unlikely]] {
+    drawRecorded(DrawCall::Kind::Box, left, top, right, bottom);
+    return;
+  }
+  forEachBoxEdge(left, top, right, bottom, [this](int fromX, int fromY, int toX, int toY) {
+    traceLine(fromX, fromY, toX, toY);
+  });
 }
 
 void Screen::drawCircle(int x, int y, int r, int color) {
@@ -295,17 +333,16 @@ void Screen::drawCircle(int x, int y, int r, int color) {
     return;
   }
   if (!takeDrawingColor(color, kLocationDrawCircle)) return;
-  if (trace_ != nullptr) [[unlikely]] {
-    traceCircle(x, y, r, [this](int px, int py) { plot(px, py); });
-  } else {
-    std::uint8_t* const video = video_.data();
-    const unsigned ink = inkOf(drawColor_);
-    traceCircle(x, y, r, [video, ink](int px, int py) {
-      inkPixels(video + videoByteOffset(px, py), pixelMask(px), ink);
-    });
-  }
-  recordCall(DrawCall::Kind::Circle, x, y, r, 0);
   ++revision_;
+  if (trace_ != nullptr) [[unlikely]] {
+    drawRecorded(DrawCall::Kind::Circle, x, y, r, 0);
+    return;
+  }
+  std::uint8_t* const video = video_.data();
+  const unsigned ink = inkOf(drawColor_);
+  traceCircle(x, y, r, [video, ink](int px, int py) {
+    inkPixels(video + videoByteOffset(px, py), pixelMask(px), ink);
+  });
 }
 
 }  // namespace z

@@ -9,71 +9,72 @@
 namespace z {
 namespace {
 
-// The coordinates a link can take: the point's own, or their mirror images.
-enum Coordinate : std::uint8_t { kX, kY, kMirroredX, kMirroredY };
-enum class When : std::uint8_t { NotOne, OnlyEight, NeitherOneNorTwo };
-
-struct Link {
-  Coordinate x;
-  Coordinate y;
-  std::uint8_t shade;  // 0..2: c1, c2, c3
-  When when;
+// One coordinate of a point and of its mirror image, each on the screen both as an x and as
+// a y: the diagonal images take their x from a y and their y from an x.
+struct Images {
+  int asX;
+  int asY;
+  int mirroredAsX;
+  int mirroredAsY;
 };
 
-// The chain through a point's images and back. The diagonal images take their x from the
-// y mirror and their y from the x mirror.
-constexpr std::array<Link, 8> kChain{{
-    {kX, kMirroredY, 0, When::NotOne},
-    {kMirroredY, kX, 1, When::OnlyEight},
-    {kY, kX, 1, When::OnlyEight},
-    {kMirroredX, kMirroredY, 1, When::NeitherOneNorTwo},
-    {kMirroredX, kY, 2, When::NeitherOneNorTwo},
-    {kY, kMirroredX, 0, When::OnlyEight},
-    {kMirroredY, kMirroredX, 2, When::OnlyEight},
-    {kX, kY, 2, When::NeitherOneNorTwo},
-}};
-
-bool applies(When when, i16 symmetries) {
-  switch (when) {
-    case When::NotOne:
-      return symmetries != 1;
-    case When::OnlyEight:
-      return symmetries == 8;
-    case When::NeitherOneNorTwo:
-      break;
-  }
-  return symmetries != 1 && symmetries != 2;
+Images images(i16 c, i16 sum, const ParameterSet& params) {
+  const i16 mirrored = wrap16(std::int32_t{sum} - c);
+  return {c + params.areaOffsetX, c + params.areaOffsetY, mirrored + params.areaOffsetX,
+          mirrored + params.areaOffsetY};
 }
+
+// Lines from one image of a point to the next, each from where the last one ended.
+class Chain {
+ public:
+  Chain(Screen& screen, int x, int y) : screen_(screen), x_(x), y_(y) {}
+  void to(int x, int y, i16 color) {
+    screen_.drawLine(x_, y_, x, y, color);
+    x_ = x;
+    y_ = y;
+  }
+
+ private:
+  Screen& screen_;
+  int x_;
+  int y_;
+};
 
 }  // namespace
 
 void drawCouplingLines(Program& program, int g, i16 c) {
   const ParameterSet& params = program.params;
-  if (params.symmetries == 1) return;
-  const ColorTriple triple = colorTriple(params, program.run, c);
-  const std::array<i16, 3> shades{triple.c1, triple.c2, triple.c3};
+  const i16 symmetries = params.symmetries;
+  if (symmetries == 1) return;
+  const ColorTriple shade = colorTriple(params, program.run, c);
   const i16 sumX = wrappingAdd(params.areaMinX, params.areaMaxX);
   const i16 sumY = wrappingAdd(params.areaMinY, params.areaMaxY);
   const GenerationRecord& record = program.ring.slot(g);
   const std::array<std::array<i16, 2>, 2> points{{{record.x1, record.y1}, {record.x2, record.y2}}};
   // Drawing mode 0 has only the first point.
   const std::size_t pointCount = params.drawingMode == 0 ? 1 : 2;
-  Screen& screen = program.display.screen;
+  // Twofold symmetry joins a point to its mirror only; eightfold passes the diagonal images
+  // too; every other value draws the fourfold chain.
+  const bool fourfold = symmetries != 2;
+  const bool eightfold = symmetries == 8;
   for (std::size_t k = 0; k < pointCount; ++k) {
-    const i16 x = points[k][0];
-    const i16 y = points[k][1];
-    const std::array<i16, 4> coordinate{x, y, wrap16(std::int32_t{sumX} - x),
-                                        wrap16(std::int32_t{sumY} - y)};
-    int fromX = x + params.areaOffsetX;
-    int fromY = y + params.areaOffsetY;
-    for (const Link& link : kChain) {
-      if (!applies(link.when, params.symmetries)) continue;
-      const int toX = coordinate[link.x] + params.areaOffsetX;
-      const int toY = coordinate[link.y] + params.areaOffsetY;
-      screen.drawLine(fromX, fromY, toX, toY, shades[link.shade]);
-      fromX = toX;
-      fromY = toY;
+    const Images x = images(points[k][0], sumX, params);
+    const Images y = images(points[k][1], sumY, params);
+    Chain chain(program.display.screen, x.asX, y.asY);
+    chain.to(x.asX, y.mirroredAsY, shade.c1);
+    if (eightfold) {
+      chain.to(y.mirroredAsX, x.asY, shade.c2);
+      chain.to(y.asX, x.asY, shade.c2);
     }
+    if (fourfold) {
+      chain.to(x.mirroredAsX, y.mirroredAsY, shade.c2);
+      chain.to(x.mirroredAsX, y.asY, shade.c3);
+    }
+    if (eightfold) {
+      chain.to(y.asX, x.mirroredAsY, shade.c1);
+      chain.to(y.mirroredAsX, x.mirroredAsY, shade.c3);
+    }
+    if (fourfold) chain.to(x.asX, y.asY, shade.c3);
   }
 }
 

@@ -44,12 +44,19 @@ WorkingSet fillWorkingSet(Program& program, const GenerationRecord& record, bool
   return s;
 }
 
-void reflectInY(WorkingSet& s, i16 sumY) {
-  for (AreaPoint* p : {&s.a, &s.b, &s.c, &s.d1, &s.d2}) p->y = wrap16(std::int32_t{sumY} - p->y);
-}
-
-void reflectInX(WorkingSet& s, i16 sumX) {
-  for (AreaPoint* p : {&s.a, &s.b, &s.c, &s.d1, &s.d2}) p->x = wrap16(std::int32_t{sumX} - p->x);
+// The copy mirrored across the area's middle in one coordinate: each point's coordinate c
+// becomes sum - c, in 16 bits.
+template <i16 AreaPoint::*Coordinate>
+WorkingSet reflected(WorkingSet s, i16 sum) {
+  const auto mirror = [sum](AreaPoint& p) {
+    p.*Coordinate = wrap16(std::int32_t{sum} - p.*Coordinate);
+  };
+  mirror(s.a);
+  mirror(s.b);
+  mirror(s.c);
+  mirror(s.d1);
+  mirror(s.d2);
+  return s;
 }
 
 // With startupBug off, a generation with a tested x left of the area (the start marker,
@@ -66,30 +73,32 @@ void drawSymmetricCopies(Program& program, int g, i16 base) {
   WorkingSet s = fillWorkingSet(program, record, false);
   if (heldBack(params, s)) return;
 
-  const i16 mode = record.mode;
   const ColorTriple baseColors = colorTriple(params, program.run, base);
   const ColorTriple nextColors = colorTriple(params, program.run, nextColor(base));
   const i16 sumX = wrappingAdd(params.areaMinX, params.areaMaxX);
   const i16 sumY = wrappingAdd(params.areaMinY, params.areaMaxY);
-  plotCopy(program, mode, baseColors, s);
-  if (params.symmetries == 1) return;
-  reflectInY(s, sumY);
-  plotCopy(program, mode, nextColors, s);
-  if (params.symmetries == 2) return;
-  reflectInX(s, sumX);
-  plotCopy(program, mode, nextColors, s);
-  reflectInY(s, sumY);
-  plotCopy(program, mode, baseColors, s);
-  if (params.symmetries == 4) return;
+  FigurePainter painter(params, program.display.screen);
+  withFigureOf(record.mode, painter, [&](auto figure) {
+    figure(baseColors, s);
+    if (params.symmetries == 1) return;
+    s = reflected<&AreaPoint::y>(s, sumY);
+    figure(nextColors, s);
+    if (params.symmetries == 2) return;
+    s = reflected<&AreaPoint::x>(s, sumX);
+    figure(nextColors, s);
+    s = reflected<&AreaPoint::y>(s, sumY);
+    figure(baseColors, s);
+    if (params.symmetries == 4) return;
 
-  s = fillWorkingSet(program, record, true);
-  plotCopy(program, mode, nextColors, s);
-  reflectInY(s, sumY);
-  plotCopy(program, mode, baseColors, s);
-  reflectInX(s, sumX);
-  plotCopy(program, mode, nextColors, s);
-  reflectInY(s, sumY);
-  plotCopy(program, mode, baseColors, s);
+    s = fillWorkingSet(program, record, true);
+    figure(nextColors, s);
+    s = reflected<&AreaPoint::y>(s, sumY);
+    figure(baseColors, s);
+    s = reflected<&AreaPoint::x>(s, sumX);
+    figure(nextColors, s);
+    s = reflected<&AreaPoint::y>(s, sumY);
+    figure(baseColors, s);
+  });
 }
 
 void drawWithCoupling(Program& program, int g, i16 base) {
