@@ -1,5 +1,7 @@
 #pragma once
 // The pattern engine's entries used by the main loop.
+#include <cmath>
+
 #include "engine/area_point.h"
 
 namespace z {
@@ -14,7 +16,12 @@ AreaPoint moveDot(Program& program, int d);
 void drawGeneration(Program& program, int g);
 // Draws ring slot g again in colour 0.
 void eraseGeneration(Program& program, int g);
-// sgn(v) * (|v| - floor(|v|)) in single precision.
-float foldToUnit(float v);
+// sgn(v) * (|v| - floor(|v|)) in single precision. Inline: the parametric movers fold both
+// coordinates at every step.
+inline float foldToUnit(float v) {
+  const float s = v > 0.0f ? 1.0f : (v < 0.0f ? -1.0f : 0.0f);
+  const float a = std::fabs(v);
+  return s * (a - std::floor(a));
+}
 
 }  // namespace z

@@ -18,7 +18,7 @@ struct WheelAngles {
 
 // With R = 0 both formulas end before the wheel's angle is needed, so it is not worked out.
 WheelAngles wheelAngles(float r, float t) {
-  WheelAngles angles{.ofTime = sinCosSingle(t), .ofWheel = {}};
+  WheelAngles angles{sinCosSingle(t), {}, false};
   if (r != 0.0f) {
     RealFormula real;
     const float w = real(real(1.0f - real(1.0f / r)) * t);

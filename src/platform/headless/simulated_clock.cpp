@@ -2,20 +2,13 @@
 
 namespace z::headless {
 
-void SimulatedClock::reach(std::int64_t step) {
-  const auto at = static_cast<std::uint64_t>(step);
-  if (at >= knownFrom_ && at < knownUntil_) return;
-  const std::uint64_t elapsed = stepsPerSecond_.elapsedSecondsModulo(at, kSecondsPerDay);
+void SimulatedClock::findSecond(std::uint64_t step) {
+  const std::uint64_t elapsed = stepsPerSecond_.elapsedSecondsModulo(step, kSecondsPerDay);
   knownSecond_ =
       static_cast<int>((elapsed + static_cast<std::uint64_t>(startSecondOfDay_)) % kSecondsPerDay);
   knownTime_ = {knownSecond_ / 3600, knownSecond_ / 60 % 60, knownSecond_ % 60, 0};
-  knownFrom_ = at;
-  knownUntil_ = stepsPerSecond_.nextSecondStep(at);
-}
-
-TimeOfDay SimulatedClock::timeOfDay(std::int64_t step) {
-  reach(step);
-  return knownTime_;
+  knownFrom_ = step;
+  knownUntil_ = stepsPerSecond_.nextSecondStep(step);
 }
 
 std::uint16_t SimulatedClock::clockTicks(std::int64_t step) {
