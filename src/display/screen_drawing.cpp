@@ -75,11 +75,12 @@ void forEachLinePoint(int x1, int y1, int x2, int y2, Visit visit) {
 
 // Stepping between rows alternates between the two banks: the byte offset from row y to
 // row y + step (step -1 or +1); for step 0, no move at all. Without branches: the row's
-// parity is a coin toss from one line to the next.
+// parity and the line's direction are coin tosses from one line to the next, so the step's
+// sign and size enter as arithmetic (step & 1 is 1 for -1 and +1, 0 for 0).
 int rowDelta(int y, int step) {
   const int odd = y & 1;
   const int move = 8192 - 16384 * odd + 80 * odd - 80 * static_cast<int>(step < 0);
-  return step != 0 ? move : 0;
+  return move * (step & 1);
 }
 
 // The bits of pixel x within its byte.
