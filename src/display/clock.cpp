@@ -14,7 +14,7 @@ void putTwoDigits(ClockText& text, std::size_t at, int value) {
 
 }  // namespace
 
-ClockText formatClockTime(const TimeOfDay& time) {
+ClockText formatClockTime(TimeOfDay time) {
   const int roundUp = time.hundredths >= 50 ? 1 : 0;
   const int total = (time.hours * 60 + time.minutes) * 60 + time.seconds + roundUp;
   ClockText text{{'0', '0', ':', '0', '0', ':', '0', '0'}};

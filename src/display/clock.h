@@ -2,7 +2,6 @@
 // The timer tick count and the wall-clock time text.
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <string_view>
 
 #include "display/host.h"
@@ -29,10 +28,11 @@ class Clock {
 
  private:
   Host& host_;
-  std::optional<TimeOfDay> lastTime_;
+  TimeOfDay lastTime_{-1, -1, -1, -1};  // no time read yet
   ClockText lastText_;
 };
 
-ClockText formatClockTime(const TimeOfDay& time);
+// By value: the time stays in registers where it is compared at every step.
+ClockText formatClockTime(TimeOfDay time);
 
 }  // namespace z
