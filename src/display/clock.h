@@ -1,12 +1,22 @@
 #pragma once
-// The timer tick count and the wall-clock time string.
+// The timer tick count and the wall-clock time text.
+#include <array>
 #include <cstdint>
 #include <optional>
-#include <string>
+#include <string_view>
 
 #include "display/host.h"
 
 namespace z {
+
+// The clock's text, hh:mm:ss: always eight characters, so that it is kept and compared
+// as one value rather than as a string.
+struct ClockText {
+  std::array<char, 8> chars{};
+
+  std::string_view view() const { return {chars.data(), chars.size()}; }
+  bool operator==(const ClockText&) const = default;
+};
 
 class Clock {
  public:
@@ -14,15 +24,15 @@ class Clock {
   std::uint16_t clockTicks() { return host_.clockTicks(); }
   // hh:mm:ss; hundredths of 50 or more round up, carrying (23:59:59.50 gives 24:00:00).
   // The main loop asks at every generation step; the text is made again only when the time
-  // read differs from the last, and stays valid until the next call.
-  const std::string& clockTimeString();
+  // read differs from the last.
+  ClockText clockText();
 
  private:
   Host& host_;
   std::optional<TimeOfDay> lastTime_;
-  std::string lastText_;
+  ClockText lastText_;
 };
 
-std::string formatClockTime(const TimeOfDay& time);
+ClockText formatClockTime(const TimeOfDay& time);
 
 }  // namespace z

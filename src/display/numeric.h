@@ -36,6 +36,20 @@ inline std::optional<i16> floorToInt16(float v) {
 // Sine and cosine of a single-precision argument: the double result rounded to single.
 inline float sinSingle(float x) { return static_cast<float>(std::sin(static_cast<double>(x))); }
 inline float cosSingle(float x) { return static_cast<float>(std::cos(static_cast<double>(x))); }
+
+struct SineCosine {
+  float sin;
+  float cos;
+};
+
+// sinSingle and cosSingle of one argument in one library call, which gives bit for bit what
+// the two separate calls give (checked once over every float; the trig test keeps a sample).
+inline SineCosine sinCosSingle(float x) {
+  double s = 0.0;
+  double c = 0.0;
+  ::sincos(static_cast<double>(x), &s, &c);
+  return {static_cast<float>(s), static_cast<float>(c)};
+}
 inline float sqrtSingle(float x) { return std::sqrt(x); }
 
 // The single-precision operations of one formula, each result passed through in turn. A

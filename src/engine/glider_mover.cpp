@@ -35,9 +35,12 @@ struct FormulaLocations {
   std::int16_t overflow;
 };
 
-// m * sin(a + frequency * t), in that order.
-float wave(RealFormula& real, i16 m, float a, i16 frequency, float t) {
+// m * sin(a + frequency * t), in that order. A wave that is weighed by zero is not worked
+// out beyond its phase: only the phase can fail, since m sin(phase) of a finite phase is
+// finite, and what it adds to the formula is lost (see evaluate).
+float wave(RealFormula& real, i16 m, float a, i16 frequency, float t, bool weighed) {
   const float phase = real(a + real(static_cast<float>(frequency) * t));
+  if (!weighed) return 0.0f;
   return real(static_cast<float>(m) * sinSingle(phase));
 }
 
@@ -47,8 +50,11 @@ float wave(RealFormula& real, i16 m, float a, i16 frequency, float t) {
 void evaluate(Program& program, const GliderTerms& g, float t, float& target,
               FormulaLocations locations) {
   RealFormula real;
-  const float s1 = wave(real, g.m1, g.a1, g.m2, t);
-  const float s2 = wave(real, g.m3, g.a2, g.m4, t);
+  // With B = 0 the numerator is K whatever the waves are, and the denominator K as well: a
+  // zero K fails on the division and any other gives K / K. So the sines are not taken.
+  const bool weighed = g.b != 0;
+  const float s1 = wave(real, g.m1, g.a1, g.m2, t, weighed);
+  const float s2 = wave(real, g.m3, g.a2, g.m4, t, weighed);
   const float numerator = real(g.k + real(static_cast<float>(g.b) * real(s1 + s2)));
   const i16 weight = wrappingMul(wrappingAdd(g.m1, g.m3), g.b);
   const float denominator = real(g.k + static_cast<float>(weight));
@@ -70,14 +76,14 @@ void evaluate(Program& program, const GliderTerms& g, float t, float& target,
 
 }  // namespace
 
-void stepGlider(Program& program, int d) {
+AreaPoint stepGlider(Program& program, int d) {
   const DotParams& params = program.params.dot(d);
   const float t = program.patternTime;
   evaluate(program, xTerms(params), t, program.parametricU,
            {kLocationGliderDivisionX, kLocationGliderOverflowX});
   evaluate(program, yTerms(params), t, program.parametricV,
            {kLocationGliderDivisionY, kLocationGliderOverflowY});
-  placeParametricDot(program, d, {kLocationGliderScaleX, kLocationGliderScaleY});
+  return placeParametricDot(program, d, {kLocationGliderScaleX, kLocationGliderScaleY});
 }
 
 }  // namespace z

@@ -8,28 +8,46 @@
 namespace z {
 namespace {
 
-using Trig = float (*)(float);
+// The wheel's two angles, t and (1 - 1/R) t, each with its sine and cosine: the x formula
+// takes the cosines, the y formula the sines.
+struct WheelAngles {
+  SineCosine ofTime;
+  SineCosine ofWheel;
+  bool wheelOverflowed = false;  // (1 - 1/R) t left single precision
+};
+
+// With R = 0 both formulas end before the wheel's angle is needed, so it is not worked out.
+WheelAngles wheelAngles(float r, float t) {
+  WheelAngles angles{sinCosSingle(t), {}, false};
+  if (r != 0.0f) {
+    RealFormula real;
+    const float w = real(real(1.0f - real(1.0f / r)) * t);
+    angles.ofWheel = sinCosSingle(w);
+    angles.wheelOverflowed = real.overflowed();
+  }
+  return angles;
+}
 
 struct FormulaLocations {
   std::int16_t division;
   std::int16_t overflow;
 };
 
-// (1 - R) trig(t) - O trig((1 - 1/R) t) into target, in that order. The first failure in
-// that order ends the formula and leaves target as the latest successful formula left it:
-// R = 0 raises error 11, a result out of single-precision range error 6.
-void evaluate(Program& program, float r, float o, float t, Trig trig, float& target,
-              FormulaLocations locations) {
+// (1 - R) trig(t) - O trig((1 - 1/R) t) into target, in that order, given both trig values.
+// The first failure in that order ends the formula and leaves target as the latest
+// successful formula left it: R = 0 raises error 11, a result out of single-precision range
+// error 6.
+void evaluate(Program& program, float r, float o, float trigOfTime, float trigOfWheel,
+              bool wheelOverflowed, float& target, FormulaLocations locations) {
   RealFormula real;
-  const float p = real(real(1.0f - r) * trig(t));
+  const float p = real(real(1.0f - r) * trigOfTime);
   if (!real.overflowed()) {
     if (r == 0.0f) {
       program.errorTrap.raise(kDivisionByZero, locations.division);
       return;
     }
-    const float w = real(real(1.0f - real(1.0f / r)) * t);
-    const float u = real(p - real(o * trig(w)));
-    if (!real.overflowed()) {
+    const float u = real(p - real(o * trigOfWheel));
+    if (!real.overflowed() && !wheelOverflowed) {
       target = u;
       return;
     }
@@ -39,7 +57,7 @@ void evaluate(Program& program, float r, float o, float t, Trig trig, float& tar
 
 }  // namespace
 
-void stepHypoCycloid(Program& program, int d) {
+AreaPoint stepHypoCycloid(Program& program, int d) {
   // The wheel drives the pattern's time on by three steps before it is read; a time that
   // would leave single precision stays as it was.
   RealFormula real;
@@ -49,13 +67,15 @@ void stepHypoCycloid(Program& program, int d) {
   } else {
     program.patternTime = advanced;
   }
-  const float t = program.patternTime;
   const DotParams& params = program.params.dot(d);
-  evaluate(program, params.wheelRatio, params.centerOffset, t, cosSingle, program.parametricU,
-           {kLocationHypoDivisionX, kLocationHypoOverflowX});
-  evaluate(program, params.wheelRatio, params.centerOffset, t, sinSingle, program.parametricV,
-           {kLocationHypoDivisionY, kLocationHypoOverflowY});
-  placeParametricDot(program, d, {kLocationHypoScaleX, kLocationHypoScaleY});
+  const float r = params.wheelRatio;
+  const float o = params.centerOffset;
+  const WheelAngles angles = wheelAngles(r, program.patternTime);
+  evaluate(program, r, o, angles.ofTime.cos, angles.ofWheel.cos, angles.wheelOverflowed,
+           program.parametricU, {kLocationHypoDivisionX, kLocationHypoOverflowX});
+  evaluate(program, r, o, angles.ofTime.sin, angles.ofWheel.sin, angles.wheelOverflowed,
+           program.parametricV, {kLocationHypoDivisionY, kLocationHypoOverflowY});
+  return placeParametricDot(program, d, {kLocationHypoScaleX, kLocationHypoScaleY});
 }
 
 }  // namespace z

@@ -11,12 +11,11 @@ std::optional<i16> scaleToExtent(i16 areaMax, float v) {
   return floorToInt16(extent * v * 0.5f + extent * 0.5f);
 }
 
-void storeScaled(Program& program, std::optional<i16> scaled, i16& target, std::int16_t location) {
-  if (scaled) {
-    target = *scaled;
-  } else {
-    program.errorTrap.raise(kOverflow, location);
-  }
+// The scaled value, or the old one with error 6 raised when it did not fit.
+i16 scaledOrKept(Program& program, std::optional<i16> scaled, i16 old, std::int16_t location) {
+  if (scaled) return *scaled;
+  program.errorTrap.raise(kOverflow, location);
+  return old;
 }
 
 }  // namespace
@@ -29,12 +28,17 @@ std::optional<i16> scaleToAreaY(const ParameterSet& params, float v) {
   return scaleToExtent(params.areaMaxY, v);
 }
 
-void placeParametricDot(Program& program, int d, ScaleLocations locations) {
+AreaPoint placeParametricDot(Program& program, int d, ScaleLocations locations) {
   program.parametricU = foldToUnit(program.parametricU);
   program.parametricV = foldToUnit(program.parametricV);
   Dot& dot = program.dot(d);
-  storeScaled(program, scaleToAreaX(program.params, program.parametricU), dot.curX, locations.x);
-  storeScaled(program, scaleToAreaY(program.params, program.parametricV), dot.curY, locations.y);
+  const AreaPoint placed{scaledOrKept(program, scaleToAreaX(program.params, program.parametricU),
+                                      dot.curX, locations.x),
+                         scaledOrKept(program, scaleToAreaY(program.params, program.parametricV),
+                                      dot.curY, locations.y)};
+  dot.curX = placed.x;
+  dot.curY = placed.y;
+  return placed;
 }
 
 }  // namespace z

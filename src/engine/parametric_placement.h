@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "display/numeric.h"
+#include "engine/area_point.h"
 
 namespace z {
 
@@ -21,8 +22,9 @@ struct ScaleLocations {
   std::int16_t y;
 };
 
-// parametricU/V := foldToUnit of themselves; curX/curY of dot d := their scaled values.
-// A coordinate that overflows raises error 6 at its location and keeps its old value.
-void placeParametricDot(Program& program, int d, ScaleLocations locations);
+// parametricU/V := foldToUnit of themselves; curX/curY of dot d := their scaled values,
+// which it gives back. A coordinate that overflows raises error 6 at its location and keeps
+// its old value.
+AreaPoint placeParametricDot(Program& program, int d, ScaleLocations locations);
 
 }  // namespace z

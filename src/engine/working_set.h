@@ -1,13 +1,8 @@
 #pragma once
 // The points of one generation copy, in area coordinates, as the plotter reflects them.
-#include "display/numeric.h"
+#include "engine/area_point.h"
 
 namespace z {
-
-struct AreaPoint {
-  i16 x = 0;
-  i16 y = 0;
-};
 
 // A and B: the generation's points; C: the apex of the triangle over A-B; D1, D2: the
 // dots' previous points.

@@ -30,7 +30,7 @@ i16 moveAlongAxis(i16 position, i16& heading, i16 length, i16 low, i16 high) {
 
 }  // namespace
 
-void stepWorm(Program& program, int d, i16 length) {
+AreaPoint stepWorm(Program& program, int d, i16 length) {
   DotParams& params = program.params.dot(d);
   // rho is the chance of going straight on; the draw is made at every step.
   if (!(program.display.random.rnd() < params.rho)) turnWorm(program, d);
@@ -42,6 +42,7 @@ void stepWorm(Program& program, int d, i16 length) {
   const i16 ny = moveAlongAxis(dot.curY, params.headingY, length, area.areaMinY, area.areaMaxY);
   dot.curX = nx;
   dot.curY = ny;
+  return {nx, ny};
 }
 
 }  // namespace z

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <set>
-#include <string>
 
+#include "display/clock.h"
 #include "display/display.h"
 #include "model/dot.h"
 #include "model/editor_state.h"
@@ -34,7 +34,7 @@ struct Program {
   float patternTime = 0.0f;
   float parametricU = 0.0f;
   float parametricV = 0.0f;
-  std::string rememberedTime;
+  ClockText rememberedTime;
   EditorState editor;
   std::filesystem::path driveRoot;
   // The files this run saved itself: replacing one of them keeps no backup.

@@ -39,19 +39,19 @@ void feedFromDotTwo(Program& program, GenerationRecord& record) {
   dot1.prevY = record.y1;
   record.x1 = dot2.prevX;
   record.y1 = dot2.prevY;
-  moveDot(program, 2);
-  record.x2 = dot2.curX;
-  record.y2 = dot2.curY;
+  const AreaPoint moved = moveDot(program, 2);
+  record.x2 = moved.x;
+  record.y2 = moved.y;
 }
 
 void feedFromBothDots(Program& program, GenerationRecord& record) {
   record.mode = program.params.drawingMode;
-  moveDot(program, 1);
-  record.x1 = program.dot(1).curX;
-  record.y1 = program.dot(1).curY;
-  moveDot(program, 2);
-  record.x2 = program.dot(2).curX;
-  record.y2 = program.dot(2).curY;
+  const AreaPoint first = moveDot(program, 1);
+  record.x1 = first.x;
+  record.y1 = first.y;
+  const AreaPoint second = moveDot(program, 2);
+  record.x2 = second.x;
+  record.y2 = second.y;
 }
 
 void feedGeneration(Program& program, GenerationRecord& record) {
@@ -100,7 +100,7 @@ void advanceRing(Program& program) {
 }
 
 void agePattern(Program& program) {
-  const std::string& now = program.display.clock.clockTimeString();
+  const ClockText now = program.display.clock.clockText();
   if (now != program.rememberedTime) {
     program.rememberedTime = now;
     program.params.patternAge = wrappingAdd(program.params.patternAge, 1);
@@ -146,7 +146,7 @@ void startNewPattern(Program& program) {
   program.ring.slot(1).color = p.baseColor;
   clearGenerations(program);
   p.patternAge = 0;
-  program.rememberedTime = program.display.clock.clockTimeString();
+  program.rememberedTime = program.display.clock.clockText();
   program.display.screen.clearScreen();
   ++program.patternsStarted;
 }

@@ -130,18 +130,21 @@ TEST_F(GliderTest, AFormulaThatOverflowsStoresNothing) {
   struct OverflowCase {
     const char* what;
     float k;
+    i16 b;
     i16 m2;
     i16 m3;
     float t;
   };
   constexpr OverflowCase kCases[] = {
-      {"a division by a subnormal", 1e-44f, 2, -1, 0.0f},  // weight (1 - 1) * 1 = 0
-      {"the wave's frequency times the time", 0.5f, 2, 3, 3e38f},
+      {"a division by a subnormal", 1e-44f, 1, 2, -1, 0.0f},  // weight (1 - 1) * 1 = 0
+      {"the wave's frequency times the time", 0.5f, 1, 2, 3, 3e38f},
+      {"the phase of a wave that B = 0 weighs by zero", 0.5f, 0, 2, 3, 3e38f},
   };
   for (const OverflowCase& c : kCases) {
     SCOPED_TRACE(c.what);
     DotParams& p = dotParams(1);
     p.gliderK.x = c.k;
+    p.gliderB.x = c.b;
     p.gliderM2.x = c.m2;
     p.gliderM3.x = c.m3;
     p.gliderA1.x = 1.0f;

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <vector>
+
 namespace z::headless {
 namespace {
 
@@ -55,7 +58,7 @@ TEST(SimulatedClock, TicksCountFromMidnightAtTheTimerRateInSixteenBits) {
 }
 
 TEST(SimulatedClock, TicksFollowTheSimulatedSeconds) {
-  const SimulatedClock clock(0, StepRate{10, 0});
+  SimulatedClock clock(0, StepRate{10, 0});
   EXPECT_EQ(clock.clockTicks(9), 0);
   EXPECT_EQ(clock.clockTicks(10), 18);
   EXPECT_EQ(clock.clockTicks(100), 182);
@@ -119,6 +122,45 @@ TEST(StepRate, ElapsedSecondsAreExactEvenWhereBinaryFractionsFallShort) {
   for (const ElapsedCase& c : cases) {
     EXPECT_EQ(c.rate.elapsedSecondsModulo(c.step, 86400), c.seconds)
         << c.rate.digits << "E" << c.rate.exponent << " at step " << c.step;
+  }
+}
+
+// Rates whose seconds begin at whole steps or between steps, and two beyond what 64 bits
+// reckon exactly.
+constexpr StepRate kRates[] = {{1000, 0}, {1, 3},   {11, -1}, {182, -1}, {7, -2},
+                               {3, 0},    {25, -1}, {1, -3},  {3, 5}};
+constexpr StepRate kVastRates[] = {{1, 30}, {1, -300}};
+
+TEST(StepRate, TheNextSecondBeginsAtTheFirstStepThatReachesIt) {
+  for (const StepRate& rate : kRates) {
+    for (std::uint64_t step = 0; step < 2500; ++step) {
+      const std::uint64_t next = rate.nextSecondStep(step);
+      const std::uint64_t second = rate.elapsedSecondsModulo(step, 86400);
+      ASSERT_GT(next, step);
+      EXPECT_EQ(rate.elapsedSecondsModulo(next - 1, 86400), second)
+          << rate.digits << "E" << rate.exponent << " at step " << step;
+      EXPECT_NE(rate.elapsedSecondsModulo(next, 86400), second)
+          << rate.digits << "E" << rate.exponent << " at step " << step;
+    }
+  }
+  // Beyond 64 bits only the step itself is known to be in its second.
+  for (const StepRate& rate : kVastRates) EXPECT_EQ(rate.nextSecondStep(5), 6u);
+}
+
+TEST(SimulatedClock, KeepsTheSecondItFoundOnlyWhileItLasts) {
+  std::vector<StepRate> rates(std::begin(kRates), std::end(kRates));
+  rates.insert(rates.end(), std::begin(kVastRates), std::end(kVastRates));
+  for (const StepRate& rate : rates) {
+    SimulatedClock clock(86399, rate);  // the first second crossed is midnight
+    const auto expectFresh = [&](std::int64_t step) {
+      SimulatedClock fresh(86399, rate);
+      EXPECT_EQ(clock.timeOfDay(step), fresh.timeOfDay(step))
+          << rate.digits << "E" << rate.exponent << " at step " << step;
+      EXPECT_EQ(clock.clockTicks(step), fresh.clockTicks(step));
+    };
+    for (std::int64_t step = 0; step < 2500; ++step) expectFresh(step);
+    // Going back, jumping ahead, and asking twice.
+    for (const std::int64_t step : {3, 3, 2000, 1999, 1000, 0, 123456789}) expectFresh(step);
   }
 }
 

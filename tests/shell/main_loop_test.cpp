@@ -115,7 +115,7 @@ TEST_F(MainLoopTest, APatternTimeThatWouldOverflowStaysWithOneCue) {
 }
 
 TEST_F(MainLoopTest, PatternAgeCountsNewClockSeconds) {
-  program.rememberedTime = "12:00:00";
+  program.rememberedTime = formatClockTime({12, 0, 0, 0});
   generationStep(program);
   EXPECT_EQ(program.params.patternAge, 0);
   host.time.seconds = 1;

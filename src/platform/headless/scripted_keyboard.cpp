@@ -4,15 +4,14 @@
 
 namespace z::headless {
 
-void ScriptedKeyboard::beginStep(std::int64_t step) {
+void ScriptedKeyboard::admitDueKeys(std::int64_t step) {
   while (next_ < script_.size() && script_[next_].step <= step) {
     buffer_.push_back(std::move(script_[next_].key));
     ++next_;
   }
 }
 
-std::string ScriptedKeyboard::poll() {
-  if (buffer_.empty()) return "";
+std::string ScriptedKeyboard::takeBufferedKey() {
   std::string key = std::move(buffer_.front());
   buffer_.pop_front();
   return key;

@@ -2,20 +2,18 @@
 
 namespace z::headless {
 
-int SimulatedClock::secondOfDay(std::int64_t step) const {
-  const std::uint64_t elapsed =
-      stepsPerSecond_.elapsedSecondsModulo(static_cast<std::uint64_t>(step), kSecondsPerDay);
-  return static_cast<int>((elapsed + static_cast<std::uint64_t>(startSecondOfDay_)) %
-                          kSecondsPerDay);
+void SimulatedClock::findSecond(std::uint64_t step) {
+  const std::uint64_t elapsed = stepsPerSecond_.elapsedSecondsModulo(step, kSecondsPerDay);
+  knownSecond_ =
+      static_cast<int>((elapsed + static_cast<std::uint64_t>(startSecondOfDay_)) % kSecondsPerDay);
+  knownTime_ = {knownSecond_ / 3600, knownSecond_ / 60 % 60, knownSecond_ % 60, 0};
+  knownFrom_ = step;
+  knownUntil_ = stepsPerSecond_.nextSecondStep(step);
 }
 
-TimeOfDay SimulatedClock::timeOfDay(std::int64_t step) const {
-  const int s = secondOfDay(step);
-  return {s / 3600, s / 60 % 60, s % 60, 0};
-}
-
-std::uint16_t SimulatedClock::clockTicks(std::int64_t step) const {
-  const std::int64_t ticks = std::int64_t{secondOfDay(step)} * 1193180 / 65536;
+std::uint16_t SimulatedClock::clockTicks(std::int64_t step) {
+  reach(step);
+  const std::int64_t ticks = std::int64_t{knownSecond_} * 1193180 / 65536;
   return static_cast<std::uint16_t>(ticks & 0xFFFF);
 }
 

@@ -18,15 +18,29 @@ class SimulatedClock {
 
   // During step k: start + floor(k / stepsPerSecond) seconds, hundredths 0; past midnight
   // the day starts again.
-  TimeOfDay timeOfDay(std::int64_t step) const;
+  TimeOfDay timeOfDay(std::int64_t step) {
+    reach(step);
+    return knownTime_;
+  }
   // Timer ticks since midnight at 1193180 / 65536 a second, low 16 bits.
-  std::uint16_t clockTicks(std::int64_t step) const;
+  std::uint16_t clockTicks(std::int64_t step);
 
  private:
-  int secondOfDay(std::int64_t step) const;
+  // The program reads the clock at every step: the second found is kept for the steps up to
+  // the first of the next second, which takes the divisions out of all the others.
+  void reach(std::int64_t step) {
+    const auto at = static_cast<std::uint64_t>(step);
+    if (at < knownFrom_ || at >= knownUntil_) findSecond(at);
+  }
+  void findSecond(std::uint64_t step);
 
   int startSecondOfDay_;
   StepRate stepsPerSecond_;
+  // Steps knownFrom_ up to (not including) knownUntil_ are in second knownSecond_ of the day.
+  std::uint64_t knownFrom_ = 1;
+  std::uint64_t knownUntil_ = 0;
+  int knownSecond_ = 0;
+  TimeOfDay knownTime_;
 };
 
 }  // namespace z::headless

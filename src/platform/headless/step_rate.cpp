@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
+#include <limits>
 
 namespace z::headless {
 
@@ -22,6 +24,19 @@ std::optional<std::int64_t> parseExponent(std::string_view text) {
     if (value < kSaturation) value = value * 10 + (text[at] - '0');
   }
   return negative ? -value : value;
+}
+
+// a x b, or nothing when it does not fit in 64 bits.
+std::optional<std::uint64_t> product(std::uint64_t a, std::uint64_t b) {
+  if (b != 0 && a > std::numeric_limits<std::uint64_t>::max() / b) return std::nullopt;
+  return a * b;
+}
+
+// 10^n, or nothing when it does not fit in 64 bits.
+std::optional<std::uint64_t> powerOfTen(int n) {
+  std::optional<std::uint64_t> power = 1;
+  for (int i = 0; i < n && power; ++i) power = product(*power, 10);
+  return power;
 }
 
 }  // namespace
@@ -86,6 +101,20 @@ std::uint64_t StepRate::elapsedSecondsModulo(std::uint64_t step, std::uint64_t m
     remainder = scaled % digits;
   }
   return seconds;
+}
+
+std::uint64_t StepRate::nextSecondStep(std::uint64_t step) const {
+  // The rate as the fraction p / q: step s has reached floor(s q / p) seconds, and second
+  // n + 1 begins at step ceil((n + 1) p / q).
+  const std::optional<std::uint64_t> scale = powerOfTen(std::abs(exponent));
+  if (!scale) return step + 1;
+  const std::optional<std::uint64_t> p = exponent >= 0 ? product(digits, *scale) : digits;
+  const std::uint64_t q = exponent >= 0 ? 1 : *scale;
+  const std::optional<std::uint64_t> scaledStep = product(step, q);
+  if (!p || !scaledStep) return step + 1;
+  const std::optional<std::uint64_t> nextStart = product(*scaledStep / *p + 1, *p);
+  if (!nextStart) return step + 1;
+  return *nextStart / q + (*nextStart % q != 0 ? 1 : 0);
 }
 
 }  // namespace z::headless

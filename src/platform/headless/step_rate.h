@@ -19,6 +19,10 @@ struct StepRate {
 
   // floor(step / rate) seconds, modulo `modulus` (the day), computed without rounding.
   std::uint64_t elapsedSecondsModulo(std::uint64_t step, std::uint64_t modulus) const;
+  // A later step such that every step from `step` up to it has reached the same second as
+  // `step`: the first step of the next second, or step + 1 where that step lies beyond what
+  // 64 bits reckon exactly.
+  std::uint64_t nextSecondStep(std::uint64_t step) const;
 
   bool operator==(const StepRate&) const = default;
 };
