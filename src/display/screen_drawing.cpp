@@ -215,11 +215,10 @@ bool Screen::takeDrawingColor(int color, std::int16_t location) {
     errors_.raise(kIllegalFunctionCall, location);
     return false;
   }
-  if (color == -1) {
-    drawColor_ = 3;
-  } else if ((color & 0xFF) <= 3) {
-    drawColor_ = color & 0xFF;
-  }
+  // Stored whether it changes or not, so that the drawing that follows has the colour at
+  // hand instead of reading back what was just stored.
+  const int low = color & 0xFF;
+  drawColor_ = color == -1 ? 3 : (low <= 3 ? low : drawColor_);
   return true;
 }
 
