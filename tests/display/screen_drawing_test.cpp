@@ -92,6 +92,44 @@ TEST_F(ScreenDrawing, FastLinesStoreWhatThePlainStepperStores) {
   EXPECT_FALSE(trace.pixels.empty());
 }
 
+// Every kind of call, recorded, stores what it stores unrecorded and is listed once in the
+// trace: lines and boxes with their ends clamped, circles with their radius, and no entry for
+// a pixel off the screen.
+TEST_F(ScreenDrawing, RecordedCallsStoreWhatUnrecordedOnesStoreAndAreListedOnce) {
+  DrawingTrace trace;
+  GraphicsScreen recorded;
+  recorded.screen.setDrawingTrace(&trace);
+  for (Screen* s : {&screen, &recorded.screen}) {
+    s->setPixel(3, 4, 1);
+    s->setPixel(400, 4, 2);
+    s->drawLine(-10, 5, 50, 60, 2);
+    s->drawBox(10, 20, 330, 40, 3);
+    s->drawCircle(100, 100, 30, 1);
+  }
+  EXPECT_EQ(screen.videoBuffer(), recorded.screen.videoBuffer());
+  EXPECT_EQ(screen.revision(), recorded.screen.revision());
+  struct Listed {
+    DrawCall::Kind kind;
+    int color, x1, y1, x2, y2;
+  };
+  const Listed expected[] = {{DrawCall::Kind::Pixel, 1, 3, 4, 3, 4},
+                             {DrawCall::Kind::Line, 2, 0, 5, 50, 60},
+                             {DrawCall::Kind::Box, 3, 10, 20, 319, 40},
+                             {DrawCall::Kind::Circle, 1, 100, 100, 30, 0}};
+  ASSERT_EQ(trace.calls.size(), std::size(expected));
+  for (std::size_t i = 0; i < trace.calls.size(); ++i) {
+    const DrawCall& c = trace.calls[i];
+    const Listed& e = expected[i];
+    EXPECT_TRUE(c.kind == e.kind && c.color == e.color && c.x1 == e.x1 && c.y1 == e.y1 &&
+                c.x2 == e.x2 && c.y2 == e.y2)
+        << "call " << i;
+  }
+  // Every pixel stored is listed, and only those: all are stored in colours other than 0.
+  PointSet listedPixels;
+  for (const PixelWrite& w : trace.pixels) listedPixels.insert({w.x, w.y});
+  EXPECT_EQ(listedPixels, litPixels(recorded.screen));
+}
+
 struct ClampCase {
   int x1, y1, x2, y2;
   int fromX, fromY, toX, toY;  // the clamped straight line expected
