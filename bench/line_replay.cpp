@@ -71,7 +71,8 @@ void lineAlongY(std::uint8_t* p, unsigned mask, int dx, int dy, int rowStep, uns
 void line(RowBuffer& buffer, int x1, int y1, int x2, int y2, unsigned ink) {
   const int dx = std::abs(x2 - x1);
   const int dy = std::abs(y2 - y1);
-  const int rowStep = y2 < y1 ? -kStride : (y2 > y1 ? kStride : 0);
+  // The row step as arithmetic: the line's direction is a coin toss from one line to the next.
+  const int rowStep = kStride * (static_cast<int>(y2 > y1) - static_cast<int>(y2 < y1));
   if (dx <= dy) {
     if (x2 < x1) {
       lineAlongY<false>(byteOf(buffer, x1, y1), maskOf(x1), dx, dy, rowStep, ink);
