@@ -115,7 +115,7 @@ class Screen {
   void printNumberText(const std::string& number, bool lineEnd);
   // The colour rule of every drawing call; false (error raised) for a colour above 255.
   bool takeDrawingColor(int color, std::int16_t location);
-  void plot(int x, int y);
+  void plotRecorded(int x, int y);
   void traceLine(int x1, int y1, int x2, int y2);
   // Records a drawing call and draws it pixel by pixel (x2 is a circle's radius).
   void drawRecorded(DrawCall::Kind kind, int x1, int y1, int x2, int y2);

@@ -94,6 +94,11 @@ void inkPixels(std::uint8_t* pen, unsigned mask, unsigned ink) {
   *pen = static_cast<std::uint8_t>((*pen & ~mask) | (ink & mask));
 }
 
+// The on-screen pixel (x, y) takes the ink's value.
+void inkPixel(std::uint8_t* video, int x, int y, unsigned ink) {
+  inkPixels(video + videoByteOffset(x, y), pixelMask(x), ink);
+}
+
 // A line whose x steps at every point, towards StepX. Four pixels share a byte along x: the
 // pixels the pen sets in a byte are gathered into one mask, and the byte is read and written
 // once, when the pen leaves it.
@@ -222,13 +227,11 @@ bool Screen::takeDrawingColor(int color, std::int16_t location) {
   return true;
 }
 
-// Inlined where called: the unrecorded path of a single pixel is a handful of instructions.
-[[gnu::always_inline]] inline void Screen::plot(int x, int y) {
-  inkPixels(video_.data() + videoByteOffset(x, y), pixelMask(x), inkOf(drawColor_));
-  if (trace_ != nullptr) [[unlikely]] {
-    trace_->pixels.push_back({static_cast<std::uint16_t>(x), static_cast<std::uint16_t>(y),
-                              static_cast<std::uint8_t>(drawColor_)});
-  }
+// A pixel of a recorded call: stored, and listed in the trace.
+void Screen::plotRecorded(int x, int y) {
+  inkPixel(video_.data(), x, y, inkOf(drawColor_));
+  trace_->pixels.push_back({static_cast<std::uint16_t>(x), static_cast<std::uint16_t>(y),
+                            static_cast<std::uint8_t>(drawColor_)});
 }
 
 int Screen::pixel(int x, int y) const {
@@ -245,17 +248,17 @@ void forEachBoxEdge(int left, int top, int right, int bottom, Edge edge) {
   edge(left, bottom, left, top);
 }
 
-// A recorded call stores its pixels one by one through plot. Recording is for measurements
-// only, so it is kept out of the unrecorded calls' code: they need no registers saved and end
-// in a jump to their line loop.
+// A recorded call stores its pixels one by one through plotRecorded. Recording is for
+// measurements only, so it is kept out of the unrecorded calls' code: they need no registers
+// saved and end in a jump to their line loop.
 [[gnu::noinline]] void Screen::drawRecorded(DrawCall::Kind kind, int x1, int y1, int x2, int y2) {
   recordCall(kind, x1, y1, x2, y2);
   const auto line = [this](int fromX, int fromY, int toX, int toY) {
-    forEachLinePoint(fromX, fromY, toX, toY, [this](int x, int y) { plot(x, y); });
+    forEachLinePoint(fromX, fromY, toX, toY, [this](int x, int y) { plotRecorded(x, y); });
   };
   switch (kind) {
     case DrawCall::Kind::Pixel:
-      plot(x1, y1);
+      plotRecorded(x1, y1);
       break;
     case DrawCall::Kind::Line:
       line(x1, y1, x2, y2);
@@ -264,7 +267,7 @@ void forEachBoxEdge(int left, int top, int right, int bottom, Edge edge) {
       forEachBoxEdge(x1, y1, x2, y2, line);
       break;
     case DrawCall::Kind::Circle:
-      traceCircle(x1, y1, x2, [this](int x, int y) { plot(x, y); });
+      traceCircle(x1, y1, x2, [this](int x, int y) { plotRecorded(x, y); });
       break;
     case DrawCall::Kind::Clear:
       break;
@@ -279,7 +282,7 @@ void Screen::setPixel(int x, int y, int color) {
     drawRecorded(DrawCall::Kind::Pixel, x, y, x, y);
     return;
   }
-  inkPixels(video_.data() + videoByteOffset(x, y), pixelMask(x), inkOf(drawColor_));
+  inkPixel(video_.data(), x, y, inkOf(drawColor_));
 }
 
 // Both end points must already lie on the screen. Inlined into drawLine and drawBox: the
@@ -340,9 +343,7 @@ void Screen::drawCircle(int x, int y, int r, int color) {
   }
   std::uint8_t* const video = video_.data();
   const unsigned ink = inkOf(drawColor_);
-  traceCircle(x, y, r, [video, ink](int px, int py) {
-    inkPixels(video + videoByteOffset(px, py), pixelMask(px), ink);
-  });
+  traceCircle(x, y, r, [video, ink](int px, int py) { inkPixel(video, px, py, ink); });
 }
 
 }  // namespace z
