@@ -8,6 +8,8 @@
 // - the line replay redraws the recorded lines, boxes, circles and pixels with bare loops
 //   into a 16,000-byte buffer of 80-byte rows: it bounds the drawing, stepping included.
 // The line replay is checked to leave each seed's picture exactly as the engine left it.
+// The engine is timed once more with its drawing calls storing nothing: its own work besides
+// the drawing, against the line replay.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -38,11 +40,12 @@ constexpr int kRepeats = 7;
 z::i16 benchSeed(int s) { return static_cast<z::i16>(s * 1237); }
 
 // Runs one seed and gives its final picture; with a trace, everything drawn is recorded.
-VideoBuffer runSeed(z::i16 seed, z::DrawingTrace* trace) {
+VideoBuffer runSeed(z::i16 seed, z::DrawingTrace* trace, bool storesSkipped = false) {
   z::headless::HeadlessHost host(
       {}, z::headless::SimulatedClock(12 * 3600, z::headless::StepRate{1000, 0}), kStepsPerSeed);
   z::Program program(host, std::filesystem::temp_directory_path());
   program.display.screen.setDrawingTrace(trace);
+  program.display.screen.setStoresSkipped(storesSkipped);
   z::runUntilEnd(program, {.seed = seed});
   benchmark::DoNotOptimize(program.display.screen.videoBuffer().data());
   return program.display.screen.videoBuffer();
@@ -62,6 +65,10 @@ double timed(Work work) {
 
 void runEngine() {
   for (int s = 0; s < kSeeds; ++s) runSeed(benchSeed(s), nullptr);
+}
+
+void runEngineWithoutStores() {
+  for (int s = 0; s < kSeeds; ++s) runSeed(benchSeed(s), nullptr, true);
 }
 
 void replayPixels(const std::vector<z::PixelWrite>& pixels, VideoBuffer& buffer) {
@@ -111,15 +118,17 @@ int main() {
     if (replayed != inRows(traced)) fail("the line replay's picture differs", s);
     seedStart = trace.calls.size();
   }
-  // The three timings take turns, so that a change in the machine's load between them
-  // weighs on all three alike; each keeps its best.
+  // The timings take turns, so that a change in the machine's load between them weighs on
+  // all alike; each keeps its best.
   double engineSeconds = 1e30;
+  double withoutStoresSeconds = 1e30;
   double replaySeconds = 1e30;
   double lineReplaySeconds = 1e30;
   VideoBuffer pixelBuffer{};
   z::bench::RowBuffer lineBuffer{};
   for (int r = 0; r < kRepeats; ++r) {
     engineSeconds = std::min(engineSeconds, timed(runEngine));
+    withoutStoresSeconds = std::min(withoutStoresSeconds, timed(runEngineWithoutStores));
     replaySeconds =
         std::min(replaySeconds, timed([&] { replayPixels(trace.pixels, pixelBuffer); }));
     lineReplaySeconds =
@@ -135,5 +144,7 @@ int main() {
   std::printf("line-replay pixels per second: %.0f\n", pixels / lineReplaySeconds);
   std::printf("engine/replay time ratio: %.2f\n", engineSeconds / replaySeconds);
   std::printf("engine/line-replay time ratio: %.2f\n", engineSeconds / lineReplaySeconds);
+  std::printf("engine-without-stores/line-replay time ratio: %.2f\n",
+              withoutStoresSeconds / lineReplaySeconds);
   return 0;
 }

@@ -105,7 +105,16 @@ class Screen {
   // Counts every change, so a presentation can tell whether anything is new.
   std::uint64_t revision() const { return revision_; }
   // Records every stored pixel and drawing call into `trace` (nullptr: no recording).
-  void setDrawingTrace(DrawingTrace* trace) { trace_ = trace; }
+  void setDrawingTrace(DrawingTrace* trace) {
+    trace_ = trace;
+    measured_ = trace_ != nullptr || storesSkipped_;
+  }
+  // For measuring the rest of the program alone: drawing calls keep their colour rule,
+  // errors and revision count but store nothing (and record nothing).
+  void setStoresSkipped(bool skipped) {
+    storesSkipped_ = skipped;
+    measured_ = trace_ != nullptr || storesSkipped_;
+  }
 
  private:
   int lastColumn() const { return mode_ == kGraphicsMode ? 40 : kTextColumns; }
@@ -117,8 +126,9 @@ class Screen {
   bool takeDrawingColor(int color, std::int16_t location);
   void plotRecorded(int x, int y);
   void traceLine(int x1, int y1, int x2, int y2);
-  // Records a drawing call and draws it pixel by pixel (x2 is a circle's radius).
-  void drawRecorded(DrawCall::Kind kind, int x1, int y1, int x2, int y2);
+  // A drawing call while measured (x2 is a circle's radius): nothing stored when stores are
+  // skipped, else recorded and drawn pixel by pixel.
+  void drawMeasured(DrawCall::Kind kind, int x1, int y1, int x2, int y2);
   void clearVideo();
   void recordCall(DrawCall::Kind kind, int x1, int y1, int x2, int y2) {
     if (trace_ != nullptr) [[unlikely]] {
@@ -142,6 +152,8 @@ class Screen {
   int drawColor_ = 3;
   std::uint64_t revision_ = 0;
   DrawingTrace* trace_ = nullptr;
+  bool storesSkipped_ = false;
+  bool measured_ = false;  // recording or skipping: the drawing calls take their slow path
 };
 
 // The text of a number: a blank or "-", then the digits (reals to 7 significant digits,

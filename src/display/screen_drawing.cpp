@@ -248,10 +248,11 @@ void forEachBoxEdge(int left, int top, int right, int bottom, Edge edge) {
   edge(left, bottom, left, top);
 }
 
-// A recorded call stores its pixels one by one through plotRecorded. Recording is for
-// measurements only, so it is kept out of the unrecorded calls' code: they need no registers
-// saved and end in a jump to their line loop.
-[[gnu::noinline]] void Screen::drawRecorded(DrawCall::Kind kind, int x1, int y1, int x2, int y2) {
+// A recorded call stores its pixels one by one through plotRecorded. Measuring is all this
+// path is for, so it is kept out of the usual calls' code: they need no registers saved and
+// end in a jump to their line loop.
+[[gnu::noinline]] void Screen::drawMeasured(DrawCall::Kind kind, int x1, int y1, int x2, int y2) {
+  if (storesSkipped_) return;
   recordCall(kind, x1, y1, x2, y2);
   const auto line = [this](int fromX, int fromY, int toX, int toY) {
     forEachLinePoint(fromX, fromY, toX, toY, [this](int x, int y) { plotRecorded(x, y); });
@@ -278,8 +279,8 @@ void Screen::setPixel(int x, int y, int color) {
   if (!takeDrawingColor(color, kLocationSetPixel)) return;
   ++revision_;
   if (!onScreen(x, y)) return;
-  if (trace_ != nullptr) [[unlikely]] {
-    drawRecorded(DrawCall::Kind::Pixel, x, y, x, y);
+  if (measured_) [[unlikely]] {
+    drawMeasured(DrawCall::Kind::Pixel, x, y, x, y);
     return;
   }
   inkPixel(video_.data(), x, y, inkOf(drawColor_));
@@ -310,8 +311,8 @@ void Screen::drawLine(int x1, int y1, int x2, int y2, int color) {
   if (!takeDrawingColor(color, kLocationDrawLine)) return;
   const auto [fromX, fromY, toX, toY] = clampedEnds(x1, y1, x2, y2);
   ++revision_;
-  if (trace_ != nullptr) [[unlikely]] {
-    drawRecorded(DrawCall::Kind::Line, fromX, fromY, toX, toY);
+  if (measured_) [[unlikely]] {
+    drawMeasured(DrawCall::Kind::Line, fromX, fromY, toX, toY);
     return;
   }
   traceLine(fromX, fromY, toX, toY);
@@ -321,8 +322,8 @@ void Screen::drawBox(int x1, int y1, int x2, int y2, int color) {
   if (!takeDrawingColor(color, kLocationDrawBox)) return;
   const auto [left, top, right, bottom] = clampedEnds(x1, y1, x2, y2);
   ++revision_;
-  if (trace_ != nullptr) [[unlikely]] {
-    drawRecorded(DrawCall::Kind::Box, left, top, right, bottom);
+  if (measured_) [[unlikely]] {
+    drawMeasured(DrawCall::Kind::Box, left, top, right, bottom);
     return;
   }
   forEachBoxEdge(left, top, right, bottom, [this](int fromX, int fromY, int toX, int toY) {
@@ -337,8 +338,8 @@ void Screen::drawCircle(int x, int y, int r, int color) {
   }
   if (!takeDrawingColor(color, kLocationDrawCircle)) return;
   ++revision_;
-  if (trace_ != nullptr) [[unlikely]] {
-    drawRecorded(DrawCall::Kind::Circle, x, y, r, 0);
+  if (measured_) [[unlikely]] {
+    drawMeasured(DrawCall::Kind::Circle, x, y, r, 0);
     return;
   }
   std::uint8_t* const video = video_.data();

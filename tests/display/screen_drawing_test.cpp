@@ -328,6 +328,29 @@ TEST_F(ScreenDrawing, NegativeRadiusIsRefused) {
   EXPECT_EQ(g.errors.errors[0].code, kIllegalFunctionCall);
 }
 
+// With stores skipped (for timing the rest of the program) nothing is stored, while the
+// colour rule, the errors and the revision count stay as they are; switched back, drawing
+// stores again.
+TEST_F(ScreenDrawing, SkippedStoresLeaveThePictureButKeepColourErrorsAndRevisions) {
+  screen.setPixel(5, 5, 1);
+  const auto before = screen.videoBuffer();
+  const auto revision = screen.revision();
+  screen.setStoresSkipped(true);
+  screen.setPixel(6, 6, 2);
+  screen.drawLine(0, 0, 50, 50, 3);
+  screen.drawBox(0, 0, 50, 50, 2);
+  screen.drawCircle(60, 60, 10, 1);
+  screen.drawLine(0, 0, 50, 50, 256);
+  EXPECT_EQ(screen.videoBuffer(), before);
+  EXPECT_EQ(screen.revision(), revision + 4);
+  EXPECT_EQ(screen.drawingColor(), 1);
+  ASSERT_EQ(g.errors.errors.size(), 1u);
+  EXPECT_EQ(g.errors.errors[0].code, kIllegalFunctionCall);
+  screen.setStoresSkipped(false);
+  screen.drawLine(0, 0, 50, 50, 3);
+  EXPECT_EQ(screen.pixel(25, 25), 3);
+}
+
 TEST_F(ScreenDrawing, EveryDrawingCallCountsOneRevision) {
   const auto start = screen.revision();
   screen.setPixel(1, 1, 1);
