@@ -63,12 +63,8 @@ double timed(Work work) {
   return secondsSince(start);
 }
 
-void runEngine() {
-  for (int s = 0; s < kSeeds; ++s) runSeed(benchSeed(s), nullptr);
-}
-
-void runEngineWithoutStores() {
-  for (int s = 0; s < kSeeds; ++s) runSeed(benchSeed(s), nullptr, true);
+void runEngine(bool storesSkipped) {
+  for (int s = 0; s < kSeeds; ++s) runSeed(benchSeed(s), nullptr, storesSkipped);
 }
 
 void replayPixels(const std::vector<z::PixelWrite>& pixels, VideoBuffer& buffer) {
@@ -127,8 +123,8 @@ int main() {
   VideoBuffer pixelBuffer{};
   z::bench::RowBuffer lineBuffer{};
   for (int r = 0; r < kRepeats; ++r) {
-    engineSeconds = std::min(engineSeconds, timed(runEngine));
-    withoutStoresSeconds = std::min(withoutStoresSeconds, timed(runEngineWithoutStores));
+    engineSeconds = std::min(engineSeconds, timed([] { runEngine(false); }));
+    withoutStoresSeconds = std::min(withoutStoresSeconds, timed([] { runEngine(true); }));
     replaySeconds =
         std::min(replaySeconds, timed([&] { replayPixels(trace.pixels, pixelBuffer); }));
     lineReplaySeconds =

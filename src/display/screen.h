@@ -107,16 +107,17 @@ class Screen {
   // Records every stored pixel and drawing call into `trace` (nullptr: no recording).
   void setDrawingTrace(DrawingTrace* trace) {
     trace_ = trace;
-    measured_ = trace_ != nullptr || storesSkipped_;
+    noteMeasuring();
   }
   // For measuring the rest of the program alone: drawing calls keep their colour rule,
   // errors and revision count but store nothing (and record nothing).
   void setStoresSkipped(bool skipped) {
     storesSkipped_ = skipped;
-    measured_ = trace_ != nullptr || storesSkipped_;
+    noteMeasuring();
   }
 
  private:
+  void noteMeasuring() { measured_ = trace_ != nullptr || storesSkipped_; }
   int lastColumn() const { return mode_ == kGraphicsMode ? 40 : kTextColumns; }
   TextCell& cellAt(int row, int column) { return cells_[textCellIndex(row, column)]; }
   void fillRows(int firstRow, int lastRow, int color);

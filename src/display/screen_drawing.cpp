@@ -248,9 +248,10 @@ void forEachBoxEdge(int left, int top, int right, int bottom, Edge edge) {
   edge(left, bottom, left, top);
 }
 
-// A recorded call stores its pixels one by one through plotRecorded. Measuring is all this
-// path is for, so it is kept out of the usual calls' code: they need no registers saved and
-// end in a jump to their line loop.
+// While measured, a call stores nothing (stores skipped) or is recorded and stores its
+// pixels one by one through plotRecorded. Measuring is all this path is for, so it is kept
+// out of the usual calls' code: they need no registers saved and end in a jump to their
+// line loop.
 [[gnu::noinline]] void Screen::drawMeasured(DrawCall::Kind kind, int x1, int y1, int x2, int y2) {
   if (storesSkipped_) return;
   recordCall(kind, x1, y1, x2, y2);
