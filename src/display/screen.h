@@ -82,6 +82,11 @@ class Screen {
   // --- drawing (colour -1 means 3; 4..255 in the low 8 bits keep the last drawing colour) ---
   void setPixel(int x, int y, int color);
   void drawLine(int x1, int y1, int x2, int y2, int color);
+  // As drawLine from (x1, y1) to (x2, y2) in `color`, then from (x1, mirrorY1) to
+  // (x2, mirrorY2) in `mirrorColor`: the symmetric copies' lines come in such pairs, and the
+  // mirror image is drawn in the same pass where that gives the same picture.
+  void drawLineAndMirror(int x1, int y1, int x2, int y2, int mirrorY1, int mirrorY2, int color,
+                         int mirrorColor);
   void drawBox(int x1, int y1, int x2, int y2, int color);
   void drawCircle(int x, int y, int r, int color);
 

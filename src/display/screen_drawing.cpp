@@ -99,15 +99,50 @@ void inkPixel(std::uint8_t* video, int x, int y, unsigned ink) {
   inkPixels(video + videoByteOffset(x, y), pixelMask(x), ink);
 }
 
-// A line whose x steps at every point, towards StepX. Four pixels share a byte along x: the
-// pixels the pen sets in a byte are gathered into one mask, and the byte is read and written
-// once, when the pen leaves it.
-template <int StepX>
-void traceAlongX(std::uint8_t* video, int x, int y, int dx, int dy, int stepY, unsigned ink) {
-  std::uint8_t* pen = video + videoByteOffset(x, y);
+// The images of a line that are traced together, all stepping alike along the line: the
+// line itself and, for a pair, its mirror image across a row, whose y moves the other way.
+// Each has its first row, its y step and its ink.
+template <std::size_t N>
+struct LineImages {
+  std::array<int, N> ys;
+  std::array<int, N> stepYs;
+  std::array<unsigned, N> inks;
+};
+
+// The pens of a line's images, each with its ink and its moves from row to row: the first
+// move from its first row, then the second, back to the bank it started in, and so on.
+template <std::size_t N>
+struct ImagePens {
+  ImagePens(std::uint8_t* video, int x, const LineImages<N>& images) : inks(images.inks) {
+    for (std::size_t k = 0; k < N; ++k) {
+      at[k] = video + videoByteOffset(x, images.ys[k]);
+      firstMoves[k] = rowDelta(images.ys[k], images.stepYs[k]);
+      secondMoves[k] = 80 * images.stepYs[k] - firstMoves[k];
+    }
+  }
+  void ink(unsigned mask) {
+    for (std::size_t k = 0; k < N; ++k) inkPixels(at[k], mask, inks[k]);
+  }
+  void moveAlongRow(int step) {
+    for (std::uint8_t*& pen : at) pen += step;
+  }
+
+  std::array<std::uint8_t*, N> at{};
+  std::array<int, N> firstMoves{};
+  std::array<int, N> secondMoves{};
+  std::array<unsigned, N> inks;
+};
+
+// A line whose x steps at every point, towards StepX, drawn as each of its images. Four
+// pixels share a byte along x: the pixels the pen sets in a byte are gathered into one mask,
+// and the byte is read and written once, when the pen leaves it.
+template <int StepX, std::size_t N>
+void traceAlongX(std::uint8_t* video, int x, const LineImages<N>& images, int dx, int dy) {
+  ImagePens<N> pens(video, x, images);
   // After each move the next one leads back to the other bank: the two add up to one row.
-  int nextRow = rowDelta(y, stepY);
-  const int twoMoves = 80 * stepY;
+  std::array<int, N> nextRows = pens.firstMoves;
+  std::array<int, N> twoMoves{};
+  for (std::size_t k = 0; k < N; ++k) twoMoves[k] = pens.firstMoves[k] + pens.secondMoves[k];
   unsigned mask = pixelMask(x);
   unsigned gathered = 0;
   int error = dx / 2;
@@ -117,10 +152,12 @@ void traceAlongX(std::uint8_t* video, int x, int y, int dx, int dy, int stepY, u
     error += dy;
     if (error >= dx) {
       error -= dx;
-      inkPixels(pen, gathered, ink);
+      pens.ink(gathered);
       gathered = 0;
-      pen += nextRow;
-      nextRow = twoMoves - nextRow;
+      for (std::size_t k = 0; k < N; ++k) {
+        pens.at[k] += nextRows[k];
+        nextRows[k] = twoMoves[k] - nextRows[k];
+      }
     }
     if constexpr (StepX > 0) {
       mask >>= 2;
@@ -128,23 +165,22 @@ void traceAlongX(std::uint8_t* video, int x, int y, int dx, int dy, int stepY, u
       mask = (mask << 2) & 0xFFu;
     }
     if (mask == 0) {
-      inkPixels(pen, gathered, ink);
+      pens.ink(gathered);
       gathered = 0;
-      pen += StepX;
+      pens.moveAlongRow(StepX);
       mask = StepX > 0 ? 0xC0u : 0x03u;
     }
   }
-  inkPixels(pen, gathered, ink);
+  pens.ink(gathered);
 }
 
 // A line whose y steps at every point (a single point included), towards StepX when x
-// moves: every pixel is in a row of its own. Rows alternate between the two banks, so the
-// loop takes two rows a turn, each with its own fixed move to the next.
-template <int StepX>
-void traceAlongY(std::uint8_t* video, int x, int y, int dx, int dy, int stepY, unsigned ink) {
-  std::uint8_t* pen = video + videoByteOffset(x, y);
-  const int firstMove = rowDelta(y, stepY);
-  const int secondMove = 80 * stepY - firstMove;
+// moves, drawn as each of its images: every pixel is in a row of its own. Rows alternate
+// between the two banks, so the loop takes two rows a turn, each with its own fixed move to
+// the next.
+template <int StepX, std::size_t N>
+void traceAlongY(std::uint8_t* video, int x, const LineImages<N>& images, int dx, int dy) {
+  ImagePens<N> pens(video, x, images);
   unsigned mask = pixelMask(x);
   int error = dy / 2;
   const auto stepAlong = [&] {
@@ -153,22 +189,22 @@ void traceAlongY(std::uint8_t* video, int x, int y, int dx, int dy, int stepY, u
       error -= dy;
       if constexpr (StepX > 0) {
         mask >>= 2;
-        if (mask == 0) mask = 0xC0u, ++pen;
+        if (mask == 0) mask = 0xC0u, pens.moveAlongRow(1);
       } else {
         mask = (mask << 2) & 0xFFu;
-        if (mask == 0) mask = 0x03u, --pen;
+        if (mask == 0) mask = 0x03u, pens.moveAlongRow(-1);
       }
     }
   };
   for (int left = dy;;) {
-    inkPixels(pen, mask, ink);
+    pens.ink(mask);
     if (left-- == 0) break;
     stepAlong();
-    pen += firstMove;
-    inkPixels(pen, mask, ink);
+    for (std::size_t k = 0; k < N; ++k) pens.at[k] += pens.firstMoves[k];
+    pens.ink(mask);
     if (left-- == 0) break;
     stepAlong();
-    pen += secondMove;
+    for (std::size_t k = 0; k < N; ++k) pens.at[k] += pens.secondMoves[k];
   }
 }
 
@@ -287,25 +323,32 @@ void Screen::setPixel(int x, int y, int color) {
   inkPixel(video_.data(), x, y, inkOf(drawColor_));
 }
 
-// Both end points must already lie on the screen. Inlined into drawLine and drawBox: the
+// The line from (x1, y1) to (x2, y2) drawn as each of its images (the line's own first
+// row is images.ys[0]); all must lie on the screen. Inlined into drawLine and drawBox: the
 // call would cost as much as a short line's pixels.
-[[gnu::always_inline]] inline void Screen::traceLine(int x1, int y1, int x2, int y2) {
-  std::uint8_t* const video = video_.data();
-  const unsigned ink = inkOf(drawColor_);
+template <std::size_t N>
+[[gnu::always_inline]] inline void traceLines(std::uint8_t* video, int x1, int x2, int y2,
+                                              LineImages<N> images) {
+  const int y1 = images.ys[0];
   const int dx = std::abs(x2 - x1);
   const int dy = std::abs(y2 - y1);
   const int stepY = stepToward(y1, y2);
+  for (std::size_t k = 0; k < N; ++k) images.stepYs[k] = k == 0 ? stepY : -stepY;
   if (dx <= dy) {
     if (x1 <= x2) {
-      traceAlongY<1>(video, x1, y1, dx, dy, stepY, ink);
+      traceAlongY<1>(video, x1, images, dx, dy);
     } else {
-      traceAlongY<-1>(video, x1, y1, dx, dy, stepY, ink);
+      traceAlongY<-1>(video, x1, images, dx, dy);
     }
   } else if (x1 < x2) {
-    traceAlongX<1>(video, x1, y1, dx, dy, stepY, ink);
+    traceAlongX<1>(video, x1, images, dx, dy);
   } else {
-    traceAlongX<-1>(video, x1, y1, dx, dy, stepY, ink);
+    traceAlongX<-1>(video, x1, images, dx, dy);
   }
+}
+
+[[gnu::always_inline]] inline void Screen::traceLine(int x1, int y1, int x2, int y2) {
+  traceLines<1>(video_.data(), x1, x2, y2, {{y1}, {}, {inkOf(drawColor_)}});
 }
 
 void Screen::drawLine(int x1, int y1, int x2, int y2, int color) {
@@ -317,6 +360,36 @@ void Screen::drawLine(int x1, int y1, int x2, int y2, int color) {
     return;
   }
   traceLine(fromX, fromY, toX, toY);
+}
+
+void Screen::drawLineAndMirror(int x1, int y1, int x2, int y2, int mirrorY1, int mirrorY2,
+                               int color, int mirrorColor) {
+  const bool mirrorOnScreen = std::int64_t{y1} + mirrorY1 == std::int64_t{y2} + mirrorY2 &&
+                              onScreen(x1, y1) && onScreen(x2, y2) && onScreen(x1, mirrorY1) &&
+                              onScreen(x2, mirrorY2);
+  if (measured_ || color > 255 || mirrorColor > 255 || !mirrorOnScreen) {
+    drawLine(x1, y1, x2, y2, color);
+    drawLine(x1, mirrorY1, x2, mirrorY2, mirrorColor);
+    return;
+  }
+  takeDrawingColor(color, kLocationDrawLine);
+  const unsigned ink = inkOf(drawColor_);
+  takeDrawingColor(mirrorColor, kLocationDrawLine);
+  const unsigned mirrorInk = inkOf(drawColor_);
+  revision_ += 2;
+  // In one pass the two pens step together, the image's second: a point the two share is
+  // left in the image's ink, as by two calls, where they share it at the same step. That
+  // holds for one ink, and for a line along x (its points differ in x); a steep line in two
+  // colours may meet its image at two different steps unless their rows lie apart.
+  const bool steep = std::abs(x2 - x1) <= std::abs(y2 - y1);
+  const bool rowsApart = std::max(y1, y2) < std::min(mirrorY1, mirrorY2) ||
+                         std::min(y1, y2) > std::max(mirrorY1, mirrorY2);
+  if (ink != mirrorInk && steep && !rowsApart) {
+    traceLines<1>(video_.data(), x1, x2, y2, {{y1}, {}, {ink}});
+    traceLines<1>(video_.data(), x1, x2, mirrorY2, {{mirrorY1}, {}, {mirrorInk}});
+    return;
+  }
+  traceLines<2>(video_.data(), x1, x2, y2, {{y1, mirrorY1}, {}, {ink, mirrorInk}});
 }
 
 void Screen::drawBox(int x1, int y1, int x2, int y2, int color) {

@@ -92,6 +92,52 @@ TEST_F(ScreenDrawing, FastLinesStoreWhatThePlainStepperStores) {
   EXPECT_FALSE(trace.pixels.empty());
 }
 
+// A line drawn with its mirror image stores what the two lines store drawn one after the
+// other, on a picture that already has pixels in every colour: lines of every slope, crossing
+// the mirror row or apart from it, in one colour and in two (where a steep line and its image
+// can share a point at different steps), and pairs that must fall back to two calls (clamped
+// ends, a second line that is no mirror image, refused colours).
+TEST_F(ScreenDrawing, LineAndMirrorStoreWhatTheTwoLinesStore) {
+  GraphicsScreen oneByOne;
+  Screen& reference = oneByOne.screen;
+  int mismatches = 0;
+  const auto check = [&](int x1, int y1, int x2, int y2, int m1, int m2, int c1, int c2) {
+    screen.drawLineAndMirror(x1, y1, x2, y2, m1, m2, c1, c2);
+    reference.drawLine(x1, y1, x2, y2, c1);
+    reference.drawLine(x1, m1, x2, m2, c2);
+    const bool same = screen.videoBuffer() == reference.videoBuffer() &&
+                      screen.revision() == reference.revision() &&
+                      screen.drawingColor() == reference.drawingColor() &&
+                      g.errors.errors.size() == oneByOne.errors.errors.size();
+    if (!same && ++mismatches <= 3) {
+      ADD_FAILURE() << "(" << x1 << "," << y1 << ")-(" << x2 << "," << y2 << ") mirrored to rows "
+                    << m1 << ", " << m2 << " in colours " << c1 << ", " << c2;
+    }
+  };
+  for (Screen* s : {&screen, &reference}) {
+    for (int y = 0; y < kScreenHeight; y += 3) s->drawLine(0, y, kScreenWidth - 1, y, y % 4);
+  }
+  const std::pair<int, int> colorPairs[] = {{1, 1}, {2, 3}, {3, 0}, {0, 2}};
+  int turn = 0;
+  for (const int sum : {200, 201, 150}) {
+    // From a point near the mirror row to every point of a square around it.
+    const int cx = 160 + sum % 4;
+    const int cy = sum / 2 - 3;
+    for (int d = -21; d <= 21; d += 2) {
+      for (const auto& [dx, dy] : {std::pair{d, -21}, {d, 21}, {-21, d}, {21, d}}) {
+        const auto [c1, c2] = colorPairs[turn++ % 4];
+        check(cx, cy, cx + dx, cy + dy, sum - cy, sum - cy - dy, c1, c2);
+      }
+    }
+  }
+  check(300, 10, 330, 20, 189, 179, 1, 2);  // clamped
+  check(10, 10, 40, 60, 100, 40, 1, 2);     // no mirror image
+  check(10, 10, 40, 60, 190, 140, 256, 2);  // the first colour refused
+  check(10, 10, 40, 60, 190, 140, -1, 7);   // 3, then kept
+  EXPECT_EQ(mismatches, 0);
+  EXPECT_EQ(g.errors.errors.size(), 1u);
+}
+
 // Every kind of call, recorded, stores what it stores unrecorded and is listed once in the
 // trace: lines and boxes with their ends clamped, circles with their radius, and no entry for
 // a pixel off the screen.
