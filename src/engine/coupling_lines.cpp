@@ -40,6 +40,17 @@ class Chain {
   int y_;
 };
 
+// The fourfold chain: the rectangle through a point's four images, clockwise from the point
+// as (x, y) runs from its own coordinates to their mirror images: left edge, top edge in c2,
+// right edge, bottom edge, the last two in c3. The bottom edge comes before the right one,
+// in the same colour, and together with the top edge, its mirror image.
+void drawRectangle(Screen& screen, const Images& x, const Images& y, const ColorTriple& shade) {
+  screen.drawLine(x.asX, y.asY, x.asX, y.mirroredAsY, shade.c1);
+  screen.drawLineAndMirror(x.asX, y.mirroredAsY, x.mirroredAsX, y.mirroredAsY, y.asY, y.asY,
+                           shade.c2, shade.c3);
+  screen.drawLine(x.mirroredAsX, y.mirroredAsY, x.mirroredAsX, y.asY, shade.c3);
+}
+
 }  // namespace
 
 void drawCouplingLines(Program& program, int g, i16 c) {
@@ -60,6 +71,10 @@ void drawCouplingLines(Program& program, int g, i16 c) {
   for (std::size_t k = 0; k < pointCount; ++k) {
     const Images x = images(points[k][0], sumX, params);
     const Images y = images(points[k][1], sumY, params);
+    if (fourfold && !eightfold) {
+      drawRectangle(program.display.screen, x, y, shade);
+      continue;
+    }
     Chain chain(program.display.screen, x.asX, y.asY);
     chain.to(x.asX, y.mirroredAsY, shade.c1);
     if (eightfold) {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdint>
 
 #include "engine/color_triple.h"
@@ -49,7 +50,7 @@ WorkingSet fillWorkingSet(Program& program, const GenerationRecord& record, bool
 template <i16 AreaPoint::*Coordinate>
 WorkingSet reflected(WorkingSet s, i16 sum) {
   const auto mirror = [sum](AreaPoint& p) {
-    p.*Coordinate = wrap16(std::int32_t{sum} - p.*Coordinate);
+    p.*Coordinate = mirroredCoordinate(p.*Coordinate, sum);
   };
   mirror(s.a);
   mirror(s.b);
@@ -67,37 +68,79 @@ bool heldBack(const ParameterSet& params, const WorkingSet& s) {
   return s.d1.x < minX || s.a.x < minX || s.d2.x < minX || s.b.x < minX;
 }
 
+// Both triples one colour, as in every erasing: the order of the copies' stores is free.
+bool oneColor(const ColorTriple& a, const ColorTriple& b) {
+  return a.c1 == a.c2 && a.c2 == a.c3 && a.c3 == b.c1 && b.c1 == b.c2 && b.c2 == b.c3;
+}
+
+// The screen rows a copy's parts can reach: those between its points' least and greatest
+// row, moved onto the screen as drawing clamps the ends of lines and boxes.
+struct RowRange {
+  int least;
+  int greatest;
+};
+
+template <typename AreaRow>
+RowRange screenRows(const WorkingSet& s, int offsetY, AreaRow areaRow) {
+  int least = areaRow(s.a);
+  int greatest = least;
+  for (const AreaPoint& z : {s.b, s.c, s.d1, s.d2}) {
+    least = std::min(least, int{areaRow(z)});
+    greatest = std::max(greatest, int{areaRow(z)});
+  }
+  const auto onScreen = [offsetY](int row) {
+    return std::clamp(row + offsetY, 0, kScreenHeight - 1);
+  };
+  return {onScreen(least), onScreen(greatest)};
+}
+
+// No screen row holds a pixel of both the copy and its mirror image across the middle row.
+bool rowsApart(const WorkingSet& s, i16 sumY, int offsetY) {
+  const RowRange copy = screenRows(s, offsetY, [](AreaPoint z) { return z.y; });
+  const RowRange image =
+      screenRows(s, offsetY, [sumY](AreaPoint z) { return mirroredCoordinate(z.y, sumY); });
+  return copy.greatest < image.least || copy.least > image.greatest;
+}
+
 void drawSymmetricCopies(Program& program, int g, i16 base) {
   const ParameterSet& params = program.params;
   const GenerationRecord& record = program.ring.slot(g);
-  WorkingSet s = fillWorkingSet(program, record, false);
+  const WorkingSet s = fillWorkingSet(program, record, false);
   if (heldBack(params, s)) return;
 
   const ColorTriple baseColors = colorTriple(params, program.run, base);
+  FigurePainter painter(params, program.display.screen);
+  if (params.symmetries == 1) {
+    withFigureOf(record.mode, [&](auto figure, FigureShape) { figure(painter, baseColors, s); });
+    return;
+  }
   const ColorTriple nextColors = colorTriple(params, program.run, nextColor(base));
   const i16 sumX = wrappingAdd(params.areaMinX, params.areaMaxX);
   const i16 sumY = wrappingAdd(params.areaMinY, params.areaMaxY);
-  FigurePainter painter(params, program.display.screen);
-  withFigureOf(record.mode, painter, [&](auto figure) {
-    figure(baseColors, s);
-    if (params.symmetries == 1) return;
-    s = reflected<&AreaPoint::y>(s, sumY);
-    figure(nextColors, s);
+  MirrorPairPainter pairs(painter, sumY);
+  const auto opposite = [sumX, sumY](const WorkingSet& p) {
+    return reflected<&AreaPoint::x>(reflected<&AreaPoint::y>(p, sumY), sumX);
+  };
+  withFigureOf(record.mode, [&](auto figure, FigureShape shape) {
+    // A copy, then its mirror image across the middle row: traced together where the order
+    // of their parts cannot matter (one colour in all, one part, or no row in common).
+    const auto withMirror = [&](const ColorTriple& copy, const ColorTriple& image,
+                                const WorkingSet& p) {
+      if (oneColor(copy, image) || shape.onePart ||
+          (shape.withinPointRows && rowsApart(p, sumY, params.areaOffsetY))) {
+        figure(pairs, pairedColors(copy, image), p);
+      } else {
+        figure(painter, copy, p);
+        figure(painter, image, reflected<&AreaPoint::y>(p, sumY));
+      }
+    };
+    withMirror(baseColors, nextColors, s);
     if (params.symmetries == 2) return;
-    s = reflected<&AreaPoint::x>(s, sumX);
-    figure(nextColors, s);
-    s = reflected<&AreaPoint::y>(s, sumY);
-    figure(baseColors, s);
+    withMirror(nextColors, baseColors, opposite(s));
     if (params.symmetries == 4) return;
-
-    s = fillWorkingSet(program, record, true);
-    figure(nextColors, s);
-    s = reflected<&AreaPoint::y>(s, sumY);
-    figure(baseColors, s);
-    s = reflected<&AreaPoint::x>(s, sumX);
-    figure(nextColors, s);
-    s = reflected<&AreaPoint::y>(s, sumY);
-    figure(baseColors, s);
+    const WorkingSet diagonal = fillWorkingSet(program, record, true);
+    withMirror(nextColors, baseColors, diagonal);
+    withMirror(nextColors, baseColors, opposite(diagonal));
   });
 }
 

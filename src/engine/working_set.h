@@ -1,5 +1,7 @@
 #pragma once
 // The points of one generation copy, in area coordinates, as the plotter reflects them.
+#include <cstdint>
+
 #include "engine/area_point.h"
 
 namespace z {
@@ -13,5 +15,9 @@ struct WorkingSet {
   AreaPoint d1;
   AreaPoint d2;
 };
+
+// A coordinate mirrored across the area's middle, where sum is the area's least plus its
+// greatest coordinate: sum - c, in 16 bits.
+inline i16 mirroredCoordinate(i16 c, i16 sum) { return wrap16(std::int32_t{sum} - c); }
 
 }  // namespace z

@@ -97,6 +97,24 @@ TEST_F(PlotterTest, TheDiagonalCopiesHaveTheirOwnApex) {
   EXPECT_TRUE(sameScreen(screen(), reference));
 }
 
+// A copy and its mirror image across the middle row, drawn copy by copy where their parts
+// meet in two colours: each triangle here crosses the other's rows; the second pair is
+// pushed down the screen, onto its last row.
+TEST_F(PlotterTest, ACopyMeetingItsMirrorImageIsDrawnBeforeIt) {
+  params.symmetries = 2;
+  for (const i16 offsetY : {i16{0}, i16{95}}) {
+    screen().clearScreen();
+    reference.clearScreen();
+    params.areaOffsetY = offsetY;
+    setSlot(1, 7, 10, 90, 60, 110, 1);
+    drawGeneration(program, 1);
+    const auto at = [offsetY](int x, int y) { return AreaPoint{i16(x), i16(y + offsetY)}; };
+    drawTriangle(at(10, 90), at(60, 110), at(25, 125), 1, 2, 3);
+    drawTriangle(at(10, 109), at(60, 89), at(25, 74), 2, 3, 1);
+    EXPECT_TRUE(sameScreen(screen(), reference)) << "offset " << offsetY;
+  }
+}
+
 TEST_F(PlotterTest, TheApexRoundsHalvesAwayFromZero) {
   params.symmetries = 1;
   // (10 + 31 + 20 - 50) * 0.5 = 5.5 -> 6, (20 + 50 - 10 + 31) * 0.5 = 45.5 -> 46
