@@ -6,7 +6,9 @@
 // - the pixel replay stores the recorded pixels with a bare loop into a 16,384-byte packed
 //   buffer: it bounds the pixel stores alone, with no line stepping;
 // - the line replay redraws the recorded lines, boxes, circles and pixels with bare loops
-//   into a 16,000-byte buffer of 80-byte rows: it bounds the drawing, stepping included.
+//   into a 16,000-byte buffer of 80-byte rows: it bounds the drawing call by call, stepping
+//   included (the engine traces some lines together with their mirror images, which a
+//   replay of single calls cannot).
 // The line replay is checked to leave each seed's picture exactly as the engine left it.
 // The engine is timed once more with its drawing calls storing nothing: its own work besides
 // the drawing, against the line replay.
