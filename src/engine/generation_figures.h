@@ -94,7 +94,7 @@ class MirrorPairPainter {
   }
 
   void trails(const WorkingSet& p, const PairedColors& colors) {
-    const WorkingSet image = mirroredSet(p);
+    const WorkingSet image = reflected<&AreaPoint::y>(p, sumY_);
     if (single_.drawsTrails(p) && single_.drawsTrails(image)) {
       line(p.d1, p.a, colors.c1);
       line(p.d2, p.b, colors.c3);
@@ -111,10 +111,6 @@ class MirrorPairPainter {
 
  private:
   AreaPoint mirrored(AreaPoint z) const { return {z.x, mirroredCoordinate(z.y, sumY_)}; }
-  WorkingSet mirroredSet(WorkingSet s) const {
-    for (AreaPoint* z : {&s.a, &s.b, &s.c, &s.d1, &s.d2}) *z = mirrored(*z);
-    return s;
-  }
 
   FigurePainter& single_;
   i16 sumY_;

@@ -45,21 +45,6 @@ WorkingSet fillWorkingSet(Program& program, const GenerationRecord& record, bool
   return s;
 }
 
-// The copy mirrored across the area's middle in one coordinate: each point's coordinate c
-// becomes sum - c, in 16 bits.
-template <i16 AreaPoint::*Coordinate>
-WorkingSet reflected(WorkingSet s, i16 sum) {
-  const auto mirror = [sum](AreaPoint& p) {
-    p.*Coordinate = mirroredCoordinate(p.*Coordinate, sum);
-  };
-  mirror(s.a);
-  mirror(s.b);
-  mirror(s.c);
-  mirror(s.d1);
-  mirror(s.d2);
-  return s;
-}
-
 // With startupBug off, a generation with a tested x left of the area (the start marker,
 // the x = 0 of a parametric mover) is held back.
 bool heldBack(const ParameterSet& params, const WorkingSet& s) {
@@ -124,10 +109,10 @@ void drawSymmetricCopies(Program& program, int g, i16 base) {
   withFigureOf(record.mode, [&](auto figure, FigureShape shape) {
     // A copy, then its mirror image across the middle row: traced together where the order
     // of their parts cannot matter (one colour in all, one part, or no row in common).
+    const bool inAnyOrder = oneColor(baseColors, nextColors) || shape.onePart;
     const auto withMirror = [&](const ColorTriple& copy, const ColorTriple& image,
                                 const WorkingSet& p) {
-      if (oneColor(copy, image) || shape.onePart ||
-          (shape.withinPointRows && rowsApart(p, sumY, params.areaOffsetY))) {
+      if (inAnyOrder || (shape.withinPointRows && rowsApart(p, sumY, params.areaOffsetY))) {
         figure(pairs, pairedColors(copy, image), p);
       } else {
         figure(painter, copy, p);

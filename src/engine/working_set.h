@@ -20,4 +20,19 @@ struct WorkingSet {
 // greatest coordinate: sum - c, in 16 bits.
 inline i16 mirroredCoordinate(i16 c, i16 sum) { return wrap16(std::int32_t{sum} - c); }
 
+// The copy mirrored across the area's middle in one coordinate: each point's coordinate c
+// becomes sum - c, in 16 bits.
+template <i16 AreaPoint::*Coordinate>
+WorkingSet reflected(WorkingSet s, i16 sum) {
+  const auto mirror = [sum](AreaPoint& z) {
+    z.*Coordinate = mirroredCoordinate(z.*Coordinate, sum);
+  };
+  mirror(s.a);
+  mirror(s.b);
+  mirror(s.c);
+  mirror(s.d1);
+  mirror(s.d2);
+  return s;
+}
+
 }  // namespace z
