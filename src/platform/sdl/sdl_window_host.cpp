@@ -7,7 +7,9 @@
 
 #include "platform/cli/data_folder.h"
 #include "platform/sdl/frame_painter.h"
+#include "platform/sdl/message_texts.h"
 #include "platform/sdl/screenshot.h"
+#include "platform/sdl/window_hotkeys.h"
 #include "platform/sdl/window_title.h"
 
 namespace z::sdl {
@@ -21,6 +23,10 @@ constexpr std::chrono::milliseconds kKeyWait{15};
 constexpr std::chrono::milliseconds kCursorBlinkPhase{133};
 // How long the title tells where a screenshot or a recording went.
 constexpr std::chrono::seconds kNoticeTime{2};
+// The first pattern's hint at the window's keys, and the keys themselves, stay longer than a
+// message: they are read, not glanced at.
+constexpr std::chrono::seconds kHintTime{4};
+constexpr std::chrono::seconds kKeysTime{8};
 
 double seconds(Clock::time_point time) {
   return std::chrono::duration<double>(time.time_since_epoch()).count();
@@ -58,6 +64,13 @@ std::string SdlWindowHost::pollKeyWaiting() { return keys_.popWaiting(kKeyWait);
 
 void SdlWindowHost::present(const Screen& screen) { frames_.offer(screen); }
 
+void SdlWindowHost::beginGenerationStep(std::int64_t step) {
+  if (step == 0) messages_.show({"Ctrl+F1: the window's keys"}, Clock::now(), kHintTime);
+  DesktopHost::beginGenerationStep(step);
+}
+
+void SdlWindowHost::saveFinished(const SaveOutcome& outcome) { showMessage(saveMessage(outcome)); }
+
 bool SdlWindowHost::waitForKeyUntil(StepPacer::Clock::time_point deadline) {
   return keys_.waitForKey(deadline);
 }
@@ -89,6 +102,12 @@ void SdlWindowHost::runEventLoop(const std::atomic<bool>& programFinished) {
 }
 
 void SdlWindowHost::showFrame() {
+  const OnScreenMessage message = messages_.current(Clock::now());
+  if (message.serial != shownMessage_) {
+    window_->setOverlay(message.lines);
+    shownMessage_ = message.serial;
+    windowNeedsDrawing_ = true;
+  }
   const bool newScreen = frames_.takeLatest(shown_, shownSerial_);
   if (newScreen && recorder_.recording()) {
     tell(recorder_.frameShown(seconds(Clock::now()), shown_));
@@ -136,15 +155,20 @@ void SdlWindowHost::perform(WindowCommand command, bool repeated) {
       break;
     case WindowCommand::Slower:
       pacer().setRate(slowerSpeed(pacer().rate()));
+      showMessage({"Pace: " + paceText(pacer().rate())});
       break;
     case WindowCommand::Faster:
       pacer().setRate(fasterSpeed(pacer().rate()));
+      showMessage({"Pace: " + paceText(pacer().rate())});
       break;
     case WindowCommand::Screenshot:
       if (!repeated) saveScreenshot();
       break;
     case WindowCommand::ToggleRecording:
       if (!repeated) tell(recorder_.toggle(seconds(Clock::now()), shown_));
+      break;
+    case WindowCommand::ShowKeys:
+      if (!repeated) toggleKeys();
       break;
   }
   showTitle();
@@ -159,9 +183,11 @@ void SdlWindowHost::saveScreenshot() {
   if (saved.file) {
     notice_ = saved.file->string();
     std::cout << notice_ << std::endl;
+    showMessage({"Screenshot saved", notice_});
   } else {
     notice_ = saved.failure;
     std::cerr << "z: " << notice_ << std::endl;
+    showMessage({"No screenshot: " + notice_});
   }
   noticeUntil_ = Clock::now() + kNoticeTime;
 }
@@ -171,7 +197,20 @@ void SdlWindowHost::tell(const std::optional<WindowRecorder::Outcome>& outcome) 
   (outcome->saved ? std::cout : std::cerr) << "z: " << outcome->message << std::endl;
   notice_ = outcome->message;
   noticeUntil_ = Clock::now() + kNoticeTime;
+  showMessage({outcome->message});
   showTitle();
+}
+
+void SdlWindowHost::showMessage(std::vector<std::string> lines) {
+  messages_.show(std::move(lines), Clock::now());
+}
+
+void SdlWindowHost::toggleKeys() {
+  if (keysMessage_ != 0 && messages_.current(Clock::now()).serial == keysMessage_) {
+    messages_.hide(keysMessage_);
+  } else {
+    keysMessage_ = messages_.show(windowHotkeyLines(), Clock::now(), kKeysTime);
+  }
 }
 
 void SdlWindowHost::showTitle() {

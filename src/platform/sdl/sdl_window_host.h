@@ -16,6 +16,7 @@
 #include "platform/sdl/frame_exchange.h"
 #include "platform/sdl/key_queue.h"
 #include "platform/sdl/key_translator.h"
+#include "platform/sdl/on_screen_messages.h"
 #include "platform/sdl/rate_report.h"
 #include "platform/sdl/sdl_window.h"
 #include "platform/sdl/window_recorder.h"
@@ -34,6 +35,8 @@ class SdlWindowHost final : public DesktopHost {
   std::string pollKeyWaiting() override;
   void present(const Screen& screen) override;
   bool probeColorDisplay() override { return true; }
+  void beginGenerationStep(std::int64_t step) override;
+  void saveFinished(const SaveOutcome& outcome) override;
 
   // Main thread: runs until `programFinished` is set.
   void runEventLoop(const std::atomic<bool>& programFinished);
@@ -50,10 +53,14 @@ class SdlWindowHost final : public DesktopHost {
   void saveScreenshot();
   void showTitle();
   void tell(const std::optional<WindowRecorder::Outcome>& outcome);
+  void showMessage(std::vector<std::string> lines);
+  // Ctrl+F1: the window's keys over the picture, or away again.
+  void toggleKeys();
 
   std::unique_ptr<SdlWindow> window_;
   KeyQueue keys_;
   FrameExchange frames_;
+  OnScreenMessages messages_;
 
   // Main thread only.
   KeyTranslator translator_;
@@ -70,6 +77,8 @@ class SdlWindowHost final : public DesktopHost {
   std::string notice_;
   std::chrono::steady_clock::time_point noticeUntil_{};
   std::string shownTitle_;
+  std::uint64_t shownMessage_ = 0;
+  std::uint64_t keysMessage_ = 0;
 };
 
 }  // namespace z::sdl
