@@ -22,7 +22,7 @@ struct TimeOfDay {
 // How a save command ("s", "S") went, for a host that tells the user.
 struct SaveOutcome {
   std::string name;            // the program's name of the file, A:Z3.PRM; empty: none was built
-  std::filesystem::path path;  // where that file lies on this machine; empty: nowhere
+  std::filesystem::path path;  // where that file lies on this machine, in full; empty: nowhere
   std::int16_t errorCode = 0;  // the save's first error; 0: saved
 };
 

@@ -22,7 +22,8 @@ void SaveReport::send(const std::optional<DriveFileName>& name) {
     if (static_cast<std::size_t>(name->drive) < std::string_view(kDriveLetters).size()) {
       outcome.name = std::string(1, kDriveLetters[name->drive]) + ":" + name->fileName;
     }
-    if (path) outcome.path = *path;
+    std::error_code unknown;
+    if (path) outcome.path = std::filesystem::absolute(*path, unknown);
   }
   program_.display.host.saveFinished(outcome);
 }

@@ -15,8 +15,8 @@ constexpr int kLineGap = 2;
 // The box stands this many box pixels off the picture's edges.
 constexpr int kMargin = 4;
 // About a picture this tall per step of the scale: 8-pixel text in a 640 x 480 window,
-// 16-pixel text in 1280 x 960, 40-pixel text across a 3840 x 2160 screen.
-constexpr int kPictureHeightPerScale = 400;
+// 16-pixel text in 960 x 720 and 1280 x 960, 48-pixel text across a 3840 x 2160 screen.
+constexpr int kPictureHeightPerScale = 360;
 constexpr std::uint32_t kBox = 0xD8000000u;   // black, a little of the picture showing through
 constexpr std::uint32_t kText = 0xFFFFFFFFu;  // the PC's bright white
 constexpr unsigned char kUnknown = '?';

@@ -21,17 +21,17 @@ constexpr std::array<Hotkey, 8> kHotkeys{{
     {SDLK_RETURN, KMOD_ALT, WindowCommand::ToggleFullScreen, "Alt+Enter", "full screen on/off"},
     {SDLK_KP_ENTER, KMOD_ALT, WindowCommand::ToggleFullScreen, "", ""},
     {SDLK_F11, KMOD_CTRL, WindowCommand::Slower, "Ctrl+F11",
-     "slower: 100000, 50000, ... 30, 18, 15 steps a second"},
+     "slower: 100000, 50000 ... 30, 18, 15 steps/s"},
     {SDLK_F12, KMOD_CTRL, WindowCommand::Faster, "Ctrl+F12", "faster, up to max (unpaced)"},
     {SDLK_F5, KMOD_CTRL, WindowCommand::Screenshot, "Ctrl+F5",
-     "save the screen as a PNG in the screenshots folder"},
+     "save the screen as a PNG in screenshots/"},
     {SDLK_PRINTSCREEN, KMOD_NONE, WindowCommand::Screenshot, "Print Screen", "the same"},
     {SDLK_F6, KMOD_CTRL, WindowCommand::ToggleRecording, "Ctrl+F6",
-     "start/stop recording a GIF in the screenshots folder"},
+     "start/stop recording a GIF in screenshots/"},
 }};
 
 // The key names' column over the picture.
-constexpr std::size_t kKeyColumn = 14;
+constexpr std::size_t kKeyColumn = 13;
 
 }  // namespace
 
