@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "platform/sdl/message_texts.h"
 #include "platform/sdl/window_title.h"
 
 namespace z::terminal {
@@ -58,17 +59,34 @@ void TerminalHost::receive(const std::optional<std::string>& bytes) {
     pacer().setRate(command == TerminalCommand::Slower ? sdl::slowerSpeed(pacer().rate())
                                                        : sdl::fasterSpeed(pacer().rate()));
   }
-  showTitle();
+  messages_.show({"Pace: " + sdl::paceText(pacer().rate())}, Clock::now());
+  showTitle(messages_.current(Clock::now()));
 }
 
-void TerminalHost::showTitle() {
-  session_.write("\x1b]2;" + sdl::windowTitle(pacer().rate(), "") + "\x1b\\");
-  titleShown_ = true;
+void TerminalHost::beginGenerationStep(std::int64_t step) {
+  if (step == 0) messages_.show({"Ctrl+F11/Ctrl+F12: slower/faster"}, Clock::now());
+  DesktopHost::beginGenerationStep(step);
+}
+
+void TerminalHost::saveFinished(const SaveOutcome& outcome) {
+  messages_.show(sdl::saveMessage(outcome), Clock::now());
+}
+
+void TerminalHost::showTitle(const sdl::OnScreenMessage& message) {
+  std::string notice;
+  for (const std::string& line : message.lines) notice += (notice.empty() ? "" : "  ") + line;
+  // A control character in a path would end the title's sequence and reach the terminal.
+  for (char& c : notice) {
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
+  }
+  session_.write("\x1b]2;" + sdl::windowTitle(pacer().rate(), notice) + "\x1b\\");
+  titleMessage_ = message.serial;
 }
 
 void TerminalHost::present(const Screen& screen) {
-  if (!titleShown_) showTitle();
   const Clock::time_point now = Clock::now();
+  const sdl::OnScreenMessage message = messages_.current(now);
+  if (titleMessage_ != message.serial) showTitle(message);
   if (session_.takeResize()) resizedAt_ = now;
   const bool resizeSettled = resizedAt_ && now - *resizedAt_ >= kResizeSettling;
   if (!resizeSettled && shownRevision_ == screen.revision()) return;

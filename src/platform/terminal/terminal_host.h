@@ -5,13 +5,15 @@
 // second and only when it changed; keys are read from it as they are pressed; tones still
 // sound when there is an audio device. When the terminal's input ends, the next poll ends
 // the program, as closing the window does. Ctrl+F11 and Ctrl+F12 step the speed as in the
-// window, and the terminal's title shows it (the title before comes back at the end).
+// window, and the terminal's title shows it, and for a moment what the window would tell
+// over its picture (the new pace, a save); the title before comes back at the end.
 #include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
 
 #include "platform/sdl/desktop_host.h"
+#include "platform/sdl/on_screen_messages.h"
 #include "platform/sdl/screen_snapshot.h"
 #include "platform/terminal/terminal_abilities.h"
 #include "platform/terminal/terminal_keys.h"
@@ -30,6 +32,8 @@ class TerminalHost final : public sdl::DesktopHost {
   std::string pollKeyWaiting() override;
   void present(const Screen& screen) override;
   bool probeColorDisplay() override { return requested_; }
+  void beginGenerationStep(std::int64_t step) override;
+  void saveFinished(const SaveOutcome& outcome) override;
 
  protected:
   bool waitForKeyUntil(sdl::StepPacer::Clock::time_point deadline) override;
@@ -40,8 +44,9 @@ class TerminalHost final : public sdl::DesktopHost {
   // What one read of the terminal gave (nullopt: its input ended), with the keys z keeps
   // for itself carried out at once.
   void receive(const std::optional<std::string>& bytes);
-  // The terminal's title, as the window's: "Z", or the paced speed ("Z — 250 steps/s").
-  void showTitle();
+  // The terminal's title, as the window's: "Z", or the paced speed ("Z — 250 steps/s"), or
+  // the message on show.
+  void showTitle(const sdl::OnScreenMessage& message);
 
   bool requested_;
   TerminalSession session_;
@@ -55,7 +60,8 @@ class TerminalHost final : public sdl::DesktopHost {
   std::optional<std::uint64_t> shownRevision_;
   Clock::time_point lastDrawn_{};
   sdl::ScreenSnapshot snapshot_;
-  bool titleShown_ = false;
+  sdl::OnScreenMessages messages_;
+  std::optional<std::uint64_t> titleMessage_;  // the message the title shows; empty: none yet
 };
 
 }  // namespace z::terminal
