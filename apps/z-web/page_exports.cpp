@@ -6,9 +6,9 @@
 
 #include "display/error_sink.h"
 #include "files/picture_file.h"
-#include "platform/headless/text_screen_dump.h"
 #include "present/frame_painter.h"
 #include "present/screen_snapshot.h"
+#include "present/text_screen_dump.h"
 
 namespace z::web {
 namespace {
@@ -29,7 +29,7 @@ void showScreenToPage(const Screen& screen) { pageScreen = &screen; }
 
 const char* z_screen_text() {
   static std::string text;
-  text = z::web::pageScreen != nullptr ? z::headless::textScreenDump(*z::web::pageScreen)
+  text = z::web::pageScreen != nullptr ? z::present::textScreenDump(*z::web::pageScreen)
                                        : std::string{};
   return text.c_str();
 }

@@ -1,7 +1,10 @@
 #include "present/frame_painter.h"
 
 #include <cassert>
+#include <cmath>
+#include <cstdint>
 
+#include "display/machine.h"
 #include "display/video_layout.h"
 #include "present/cp437_font.h"
 
@@ -69,6 +72,10 @@ void paintCursor(const ScreenSnapshot& snapshot, std::span<std::uint32_t> frame)
 }
 
 }  // namespace
+
+bool cursorLitAt(double seconds) {
+  return static_cast<std::int64_t>(std::floor(seconds / kCursorBlinkPhaseSeconds)) % 2 == 0;
+}
 
 std::uint32_t framePixel(int color) {
   return kOpaque | kColorRgb[static_cast<std::size_t>(color & 15)];

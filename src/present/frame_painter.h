@@ -16,6 +16,9 @@ inline constexpr int kCellSize = 8;
 // `cursorLit`: the blinking text cursor is in its visible phase.
 void paintFrame(const ScreenSnapshot& snapshot, bool cursorLit, std::span<std::uint32_t> frame);
 
+// Whether the blinking text cursor is in its visible phase at `seconds` on a steady clock.
+bool cursorLitAt(double seconds);
+
 // The opaque pixel value of a colour number 0..15.
 std::uint32_t framePixel(int color);
 

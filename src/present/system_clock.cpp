@@ -5,17 +5,14 @@
 #include <ctime>
 #include <thread>
 
+#include "display/machine.h"
+
 namespace z::present {
-namespace {
-
-constexpr double kTimerHz = 1193180.0;
-constexpr double kCountsPerTick = 65536.0;
-
-}  // namespace
 
 std::uint16_t ticksAfterMidnight(double secondsSinceMidnight) {
   const auto ticks =
-      static_cast<std::int64_t>(std::floor(secondsSinceMidnight * kTimerHz / kCountsPerTick));
+      static_cast<std::int64_t>(std::floor(secondsSinceMidnight * static_cast<double>(kTimerHz) /
+                                           static_cast<double>(kTimerCountsPerTick)));
   return static_cast<std::uint16_t>(ticks & 0xFFFF);
 }
 

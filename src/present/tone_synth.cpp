@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "display/machine.h"
+
 namespace z::present {
 namespace {
 
-constexpr std::int64_t kTimerHz = 1193180;
-constexpr std::int64_t kTimerCountsPer32ndTick = 2048;
 constexpr int kRampMicroseconds = 1500;
 constexpr float kAmplitude = 8192.0f;  // a quarter of full scale
 

@@ -11,8 +11,8 @@
 #include "platform/headless/json_object.h"
 #include "platform/headless/screen_image.h"
 #include "platform/headless/sound_log.h"
-#include "platform/headless/text_screen_dump.h"
 #include "platform/pictures/color_picture.h"
+#include "present/text_screen_dump.h"
 
 namespace z::headless {
 namespace {
@@ -58,7 +58,7 @@ TEST(TextScreenDump, HoldsTwentyFiveRowsOfCharactersThenABlankLineThenTheirColou
   screen.setCursor(25, 78);
   screen.setColor(10);
   screen.printText("Z!", false);
-  const std::vector<std::string> lines = linesOf(textScreenDump(screen));
+  const std::vector<std::string> lines = linesOf(present::textScreenDump(screen));
   ASSERT_EQ(lines.size(), 51u);
   for (int row = 0; row < 25; ++row) {
     EXPECT_EQ(lines[static_cast<std::size_t>(row)].size(), 80u);

@@ -18,18 +18,11 @@ using Clock = std::chrono::steady_clock;
 
 // How long a waiting poll waits for a key before it lets its loop run again.
 constexpr std::chrono::milliseconds kKeyWait{15};
-// The adapter blinks the cursor every eight display fields: 8/60 s on, 8/60 s off.
-constexpr std::chrono::milliseconds kCursorBlinkPhase{133};
 // How long the title tells where a screenshot or a recording went.
 constexpr std::chrono::seconds kNoticeTime{2};
 
 double seconds(Clock::time_point time) {
   return std::chrono::duration<double>(time.time_since_epoch()).count();
-}
-
-bool cursorPhaseLit(Clock::time_point now) {
-  const auto phase = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch());
-  return (phase / kCursorBlinkPhase) % 2 == 0;
 }
 
 }  // namespace
@@ -95,7 +88,7 @@ void SdlWindowHost::showFrame() {
   if (newScreen && recorder_.recording()) {
     tell(recorder_.frameShown(seconds(Clock::now()), shown_));
   }
-  const bool cursorLit = cursorPhaseLit(Clock::now());
+  const bool cursorLit = present::cursorLitAt(seconds(Clock::now()));
   const bool cursorShown = shown_.mode == kTextMode && shown_.cursorVisible;
   if (!newScreen && !windowNeedsDrawing_ && (!cursorShown || cursorLit == shownCursorLit_)) {
     return;

@@ -4,9 +4,9 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <utility>
 
+#include "display/machine.h"
 #include "display/program_end.h"
 #include "platform/web/dom_key_translator.h"
 #include "present/frame_painter.h"
@@ -49,18 +49,10 @@ constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr int kPollsPerClockReading = 16;
 // A waiting poll gives the page this long before its loop runs again.
 constexpr double kKeyWaitSeconds = 0.015;
-// The adapter blinks the cursor every eight display fields: 8/60 s on, 8/60 s off.
-constexpr double kCursorBlinkPhaseSeconds = 8.0 / 60.0;
-constexpr std::int64_t kTimerHz = 1193180;
-constexpr std::int64_t kTimerCountsPer32ndTick = 2048;
 
 constexpr std::size_t kFramePixels = std::size_t{present::kFrameWidth} * present::kFrameHeight;
 
 double nowSeconds() { return emscripten_get_now() / 1000.0; }
-
-bool cursorPhaseLit(double seconds) {
-  return static_cast<std::int64_t>(std::floor(seconds / kCursorBlinkPhaseSeconds)) % 2 == 0;
-}
 
 }  // namespace
 
@@ -121,7 +113,7 @@ void WebHost::yieldWhenFrameDue() {
 void WebHost::showScreen() {
   z_page_steps_completed(static_cast<double>(stepsCompleted_));
   if (screen_ == nullptr) return;
-  const bool cursorLit = cursorPhaseLit(nowSeconds());
+  const bool cursorLit = present::cursorLitAt(nowSeconds());
   const bool cursorShown = screen_->mode() == kTextMode && screen_->cursorVisible();
   if (shownOnce_ && screen_->revision() == shownRevision_ &&
       (!cursorShown || cursorLit == shownCursorLit_)) {

@@ -5,8 +5,8 @@
 
 #include "display/screen.h"
 
-namespace z::headless {
+namespace z::present {
 
 std::string textScreenDump(const Screen& screen);
 
-}  // namespace z::headless
+}  // namespace z::present

@@ -1,6 +1,6 @@
-#include "platform/headless/text_screen_dump.h"
+#include "present/text_screen_dump.h"
 
-namespace z::headless {
+namespace z::present {
 
 std::string textScreenDump(const Screen& screen) {
   static constexpr char kHexDigits[] = "0123456789ABCDEF";
@@ -18,4 +18,4 @@ std::string textScreenDump(const Screen& screen) {
   return characters + "\n" + colors;
 }
 
-}  // namespace z::headless
+}  // namespace z::present
