@@ -9,7 +9,7 @@
 namespace z::present {
 namespace {
 
-TEST(SdlClockTest, TicksAfterMidnightCountAt1193180Over65536AndKeepTheLow16Bits) {
+TEST(ClockTest, TicksAfterMidnightCountAt1193180Over65536AndKeepTheLow16Bits) {
   const struct {
     double seconds;
     std::uint16_t ticks;
@@ -18,7 +18,7 @@ TEST(SdlClockTest, TicksAfterMidnightCountAt1193180Over65536AndKeepTheLow16Bits)
   for (const auto& c : cases) EXPECT_EQ(ticksAfterMidnight(c.seconds), c.ticks) << c.seconds;
 }
 
-TEST(SdlClockTest, LocalClockReadingIsConsistent) {
+TEST(ClockTest, LocalClockReadingIsConsistent) {
   const LocalClockReading r = LocalClock().read();
   EXPECT_GE(r.time.hours, 0);
   EXPECT_LE(r.time.hours, 23);
@@ -32,7 +32,7 @@ TEST(SdlClockTest, LocalClockReadingIsConsistent) {
 
 // Within a second only the fraction moves on; the next second is worked out afresh. A clock
 // that has read other times gives what a fresh clock gives for the same instant.
-TEST(SdlClockTest, TheCalendarOfASecondIsKeptAndRenewedWhenTheSecondChanges) {
+TEST(ClockTest, TheCalendarOfASecondIsKeptAndRenewedWhenTheSecondChanges) {
   using std::chrono::milliseconds;
   const auto base = std::chrono::system_clock::from_time_t(1'800'000'000);
   LocalClock clock;
@@ -57,7 +57,7 @@ TEST(SdlClockTest, TheCalendarOfASecondIsKeptAndRenewedWhenTheSecondChanges) {
   expectSameAsFresh(base + milliseconds{500});
 }
 
-TEST(SdlKeyQueueTest, KeysComeInOrderAndEmptyGivesNothing) {
+TEST(KeyQueueTest, KeysComeInOrderAndEmptyGivesNothing) {
   KeyQueue queue;
   EXPECT_EQ(queue.pop(), "");
   queue.push("a");
@@ -69,7 +69,7 @@ TEST(SdlKeyQueueTest, KeysComeInOrderAndEmptyGivesNothing) {
   EXPECT_EQ(queue.pop(), "");
 }
 
-TEST(SdlKeyQueueTest, HoldsFifteenKeysLikeThePcAndDropsFurtherOnes) {
+TEST(KeyQueueTest, HoldsFifteenKeysLikeThePcAndDropsFurtherOnes) {
   KeyQueue queue;
   for (int i = 0; i < 20; ++i) queue.push(std::string(1, static_cast<char>('a' + i)));
   for (int i = 0; i < 15; ++i) EXPECT_EQ(queue.pop(), std::string(1, static_cast<char>('a' + i)));
@@ -78,7 +78,7 @@ TEST(SdlKeyQueueTest, HoldsFifteenKeysLikeThePcAndDropsFurtherOnes) {
   EXPECT_EQ(queue.pop(), "z");
 }
 
-TEST(SdlKeyQueueTest, EveryPollAfterTheWindowClosedEndsTheProgram) {
+TEST(KeyQueueTest, EveryPollAfterTheWindowClosedEndsTheProgram) {
   KeyQueue queue;
   queue.push("a");
   queue.close();

@@ -7,7 +7,7 @@
 namespace z::present {
 namespace {
 
-TEST(SdlCp437Test, PrintableCodesRoundTripThroughUnicode) {
+TEST(Cp437Test, PrintableCodesRoundTripThroughUnicode) {
   for (int code = 33; code < 256; ++code) {
     if (code == 255) continue;  // the no-break space
     EXPECT_EQ(cp437FromUnicode(kCp437Unicode[static_cast<std::size_t>(code)]), code) << code;
@@ -16,7 +16,7 @@ TEST(SdlCp437Test, PrintableCodesRoundTripThroughUnicode) {
   EXPECT_EQ(cp437FromUnicode(U'\u00A0'), 255);
 }
 
-TEST(SdlCp437Test, KnownCharacters) {
+TEST(Cp437Test, KnownCharacters) {
   const struct {
     char32_t unicode;
     int code;
@@ -28,7 +28,7 @@ TEST(SdlCp437Test, KnownCharacters) {
   }
 }
 
-TEST(SdlCp437Test, ControlCodeShapesAndUnknownCharactersGiveNoCode) {
+TEST(Cp437Test, ControlCodeShapesAndUnknownCharactersGiveNoCode) {
   for (int code = 1; code < 32; ++code) {
     EXPECT_EQ(cp437FromUnicode(kCp437Unicode[static_cast<std::size_t>(code)]), std::nullopt)
         << code;
@@ -37,7 +37,7 @@ TEST(SdlCp437Test, ControlCodeShapesAndUnknownCharactersGiveNoCode) {
   EXPECT_EQ(cp437FromUnicode(U'\t'), std::nullopt);
 }
 
-TEST(SdlUtf8Test, EncodesAndDecodesEveryLength) {
+TEST(Utf8Test, EncodesAndDecodesEveryLength) {
   for (const char32_t c : {U'A', U'\u00E9', U'\u2588', U'\U0001F600'}) {
     std::string bytes;
     appendUtf8(bytes, c);
@@ -48,7 +48,7 @@ TEST(SdlUtf8Test, EncodesAndDecodesEveryLength) {
   }
 }
 
-TEST(SdlUtf8Test, RecognisesBrokenAndUnfinishedBytes) {
+TEST(Utf8Test, RecognisesBrokenAndUnfinishedBytes) {
   const struct {
     std::string bytes;
     Utf8Step::Kind kind;

@@ -15,7 +15,7 @@ class IgnoredErrors : public ErrorSink {
   void raise(std::int16_t, std::int16_t) override {}
 };
 
-class SdlFrameExchangeTest : public testing::Test {
+class FrameExchangeTest : public testing::Test {
  protected:
   IgnoredErrors errors;
   Screen screen{errors};
@@ -24,7 +24,7 @@ class SdlFrameExchangeTest : public testing::Test {
   std::uint64_t seen = 0;
 };
 
-TEST_F(SdlFrameExchangeTest, FirstPresentCapturesTheScreen) {
+TEST_F(FrameExchangeTest, FirstPresentCapturesTheScreen) {
   screen.setScreenMode(kGraphicsMode);
   screen.setPixel(5, 6, 2);
   exchange.offer(screen);
@@ -36,7 +36,7 @@ TEST_F(SdlFrameExchangeTest, FirstPresentCapturesTheScreen) {
   EXPECT_FALSE(exchange.takeLatest(shown, seen));  // nothing newer
 }
 
-TEST_F(SdlFrameExchangeTest, PresentCopiesOnlyWhenAFrameWasAskedForAndTheScreenChanged) {
+TEST_F(FrameExchangeTest, PresentCopiesOnlyWhenAFrameWasAskedForAndTheScreenChanged) {
   exchange.offer(screen);
   ASSERT_TRUE(exchange.takeLatest(shown, seen));
 
@@ -55,7 +55,7 @@ TEST_F(SdlFrameExchangeTest, PresentCopiesOnlyWhenAFrameWasAskedForAndTheScreenC
   EXPECT_FALSE(exchange.takeLatest(shown, seen));
 }
 
-TEST_F(SdlFrameExchangeTest, SnapshotHoldsTheTextScreenAndCursor) {
+TEST_F(FrameExchangeTest, SnapshotHoldsTheTextScreenAndCursor) {
   screen.setCursor(6, 38);
   screen.setColor(15);
   screen.printText("- Z -", false);
@@ -78,7 +78,7 @@ TEST_F(SdlFrameExchangeTest, SnapshotHoldsTheTextScreenAndCursor) {
 
 // The program draws frame after frame while the render loop takes snapshots: every snapshot
 // is one whole frame (all its lines in the colour its revision says), and they come in order.
-TEST_F(SdlFrameExchangeTest, SnapshotsTakenWhileTheProgramDrawsAreWholeFramesInOrder) {
+TEST_F(FrameExchangeTest, SnapshotsTakenWhileTheProgramDrawsAreWholeFramesInOrder) {
   screen.setScreenMode(kGraphicsMode);
   const std::uint64_t start = screen.revision();
   constexpr int kFrames = 20000;

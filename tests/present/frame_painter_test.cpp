@@ -27,7 +27,7 @@ void setPixelValue(ScreenSnapshot& snapshot, int x, int y, int value) {
   byte = static_cast<std::uint8_t>(byte | (value << videoBitShift(x)));
 }
 
-TEST(SdlFramePainterTest, GraphicsPixelsShowTheirColoursTwoFramePixelsWide) {
+TEST(FramePainterTest, GraphicsPixelsShowTheirColoursTwoFramePixelsWide) {
   ScreenSnapshot snapshot;
   snapshot.mode = kGraphicsMode;
   snapshot.pixelColors = {1, 10, 12, 14};  // background blue; light green, light red, yellow
@@ -47,7 +47,7 @@ TEST(SdlFramePainterTest, GraphicsPixelsShowTheirColoursTwoFramePixelsWide) {
   EXPECT_EQ(at(frame, 2 * 319, 198), framePixel(1));
 }
 
-TEST(SdlFramePainterTest, ColoursAreOpaqueCgaColours) {
+TEST(FramePainterTest, ColoursAreOpaqueCgaColours) {
   for (int color = 0; color < 16; ++color) {
     EXPECT_EQ(framePixel(color), 0xFF000000u | kColorRgb[static_cast<std::size_t>(color)]);
   }
@@ -55,7 +55,7 @@ TEST(SdlFramePainterTest, ColoursAreOpaqueCgaColours) {
   EXPECT_EQ(framePixel(15), 0xFFFFFFFFu);
 }
 
-TEST(SdlFramePainterTest, TextCellsShowTheirGlyphInTheirColourOnBlack) {
+TEST(FramePainterTest, TextCellsShowTheirGlyphInTheirColourOnBlack) {
   ScreenSnapshot snapshot;
   const int row = 6;
   const int column = 39;
@@ -74,7 +74,7 @@ TEST(SdlFramePainterTest, TextCellsShowTheirGlyphInTheirColourOnBlack) {
   EXPECT_GT(lit, 8);
 }
 
-TEST(SdlFramePainterTest, FontHoldsThePcCharacterSet) {
+TEST(FramePainterTest, FontHoldsThePcCharacterSet) {
   const std::array<std::uint8_t, 8> blank{};
   EXPECT_EQ(kCp437Font[0], blank);
   EXPECT_EQ(kCp437Font[' '], blank);
@@ -96,7 +96,7 @@ TEST(SdlFramePainterTest, FontHoldsThePcCharacterSet) {
   EXPECT_NE(kCp437Font[16], kCp437Font[17]);
 }
 
-TEST(SdlFramePainterTest, CursorFillsItsScanLinesOnlyWhenLitAndVisible) {
+TEST(FramePainterTest, CursorFillsItsScanLinesOnlyWhenLitAndVisible) {
   ScreenSnapshot snapshot;
   snapshot.cursorRow = 24;
   snapshot.cursorColumn = 55;

@@ -34,7 +34,7 @@ int signChanges(const std::vector<std::int16_t>& samples) {
   return changes;
 }
 
-TEST(SdlToneSynthTest, DurationsAre32ndsOfAClockTick) {
+TEST(ToneSynthTest, DurationsAre32ndsOfAClockTick) {
   // n 32nds of a clock tick last n * 2048 / 1193180 s, rounded to the nearest sample.
   const struct {
     int durationIn32ndTicks, rate;
@@ -47,7 +47,7 @@ TEST(SdlToneSynthTest, DurationsAre32ndsOfAClockTick) {
   }
 }
 
-TEST(SdlToneSynthTest, ToneSoundsForExactlyItsDurationAtItsFrequency) {
+TEST(ToneSynthTest, ToneSoundsForExactlyItsDurationAtItsFrequency) {
   for (const int frequency : {440, 880, 523, 699, 1000}) {
     ToneSynth synth(kRate);
     synth.start(frequency, 64);  // two clock ticks
@@ -61,7 +61,7 @@ TEST(SdlToneSynthTest, ToneSoundsForExactlyItsDurationAtItsFrequency) {
   }
 }
 
-TEST(SdlToneSynthTest, WaveIsSymmetricModerateAndRampedAtBothEnds) {
+TEST(ToneSynthTest, WaveIsSymmetricModerateAndRampedAtBothEnds) {
   ToneSynth synth(kRate);
   synth.start(440, 64);
   const std::vector<std::int16_t> out = render(synth, 4844);
@@ -82,7 +82,7 @@ TEST(SdlToneSynthTest, WaveIsSymmetricModerateAndRampedAtBothEnds) {
   }
 }
 
-TEST(SdlToneSynthTest, StopAndZeroFrequencyFadeOutWithinTwoMilliseconds) {
+TEST(ToneSynthTest, StopAndZeroFrequencyFadeOutWithinTwoMilliseconds) {
   const int fadeLimit = kRate * 2 / 1000;
   for (const bool useStop : {true, false}) {
     ToneSynth synth(kRate);
@@ -99,14 +99,14 @@ TEST(SdlToneSynthTest, StopAndZeroFrequencyFadeOutWithinTwoMilliseconds) {
   }
 }
 
-TEST(SdlToneSynthTest, SilenceGivesZeroSamples) {
+TEST(ToneSynthTest, SilenceGivesZeroSamples) {
   ToneSynth synth(kRate);
   EXPECT_EQ(soundingSamples(render(synth, 512)), 0u);
   synth.start(0, 64);
   EXPECT_EQ(soundingSamples(render(synth, 512)), 0u);
 }
 
-TEST(SdlToneSynthTest, ReplacingASoundingToneKeepsItsLevel) {
+TEST(ToneSynthTest, ReplacingASoundingToneKeepsItsLevel) {
   ToneSynth synth(kRate);
   synth.start(440, 1000);
   render(synth, 2000);

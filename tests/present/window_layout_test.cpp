@@ -5,7 +5,7 @@
 namespace z::present {
 namespace {
 
-TEST(SdlWindowLayoutTest, DefaultWindowIsTheLargestMultipleOf320By240ThatFitsComfortably) {
+TEST(WindowLayoutTest, DefaultWindowIsTheLargestMultipleOf320By240ThatFitsComfortably) {
   const struct {
     Extent desktop, window;
   } cases[] = {
@@ -20,7 +20,7 @@ TEST(SdlWindowLayoutTest, DefaultWindowIsTheLargestMultipleOf320By240ThatFitsCom
   }
 }
 
-TEST(SdlWindowLayoutTest, PictureIsTheLargestCentred4To3Rectangle) {
+TEST(WindowLayoutTest, PictureIsTheLargestCentred4To3Rectangle) {
   const struct {
     Extent drawable;
     Placement picture;
