@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "platform/cli/desktop_command_line.h"
-#include "platform/sdl/picture_scaling.h"
-#include "platform/sdl/window_layout.h"
+#include "present/picture_scaling.h"
+#include "present/window_layout.h"
 
 namespace z::sdl {
 
@@ -42,14 +42,14 @@ class SdlWindow {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;  // the drawable area's size, drawn 1:1
-  Extent textureSize_{0, 0};
+  present::Extent textureSize_{0, 0};
   cli::ScaleMode scale_ = cli::ScaleMode::Sharp;
-  PictureScaling scaling_;
-  Extent scaledSource_{0, 0};
+  present::PictureScaling scaling_;
+  present::Extent scaledSource_{0, 0};
   std::vector<std::uint32_t> rowCache_;
   std::vector<std::string> overlayLines_;
   SDL_Texture* overlay_ = nullptr;  // the lines drawn for `overlayPicture_`, or null
-  Placement overlayPicture_{};
+  present::Placement overlayPicture_{};
   SDL_Rect overlayPlace_{};
 };
 

@@ -6,11 +6,12 @@
 #include <iostream>
 
 #include "platform/cli/data_folder.h"
-#include "platform/sdl/frame_painter.h"
-#include "platform/sdl/message_texts.h"
 #include "platform/sdl/screenshot.h"
+#include "platform/sdl/sdl_tone_output.h"
 #include "platform/sdl/window_hotkeys.h"
-#include "platform/sdl/window_title.h"
+#include "present/frame_painter.h"
+#include "present/message_texts.h"
+#include "present/window_title.h"
 
 namespace z::sdl {
 namespace {
@@ -19,22 +20,13 @@ using Clock = std::chrono::steady_clock;
 
 // How long a waiting poll waits for a key before it lets its loop run again.
 constexpr std::chrono::milliseconds kKeyWait{15};
-// The adapter blinks the cursor every eight display fields: 8/60 s on, 8/60 s off.
-constexpr std::chrono::milliseconds kCursorBlinkPhase{133};
 // How long the title tells where a screenshot or a recording went.
 constexpr std::chrono::seconds kNoticeTime{2};
-// The first pattern's hint at the window's keys, and the keys themselves, stay longer than a
-// message: they are read, not glanced at.
-constexpr std::chrono::seconds kHintTime{4};
+// The window's keys stay longer than a message: they are read, not glanced at.
 constexpr std::chrono::seconds kKeysTime{8};
 
 double seconds(Clock::time_point time) {
   return std::chrono::duration<double>(time.time_since_epoch()).count();
-}
-
-bool cursorPhaseLit(Clock::time_point now) {
-  const auto phase = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch());
-  return (phase / kCursorBlinkPhase) % 2 == 0;
 }
 
 }  // namespace
@@ -49,9 +41,10 @@ std::unique_ptr<SdlWindowHost> SdlWindowHost::open(const cli::DesktopOptions& op
 
 SdlWindowHost::SdlWindowHost(std::unique_ptr<SdlWindow> window, const cli::DesktopOptions& options,
                              std::filesystem::path screenshotFolder)
-    : DesktopHost(options),
+    : present::DesktopHost(options, std::make_unique<SdlToneOutput>(options.mute)),
       window_(std::move(window)),
-      frame_(static_cast<std::size_t>(kFrameWidth * kFrameHeight), framePixel(0)),
+      frame_(static_cast<std::size_t>(present::kFrameWidth * present::kFrameHeight),
+             present::framePixel(0)),
       screenshotFolder_(std::move(screenshotFolder)),
       recorder_([this] { return newRecordingPath(screenshotFolder_); }) {
   if (options.stats) rateReport_.emplace(std::cerr, Clock::now(), 0);
@@ -64,14 +57,7 @@ std::string SdlWindowHost::pollKeyWaiting() { return keys_.popWaiting(kKeyWait);
 
 void SdlWindowHost::present(const Screen& screen) { frames_.offer(screen); }
 
-void SdlWindowHost::beginGenerationStep(std::int64_t step) {
-  if (step == 0) messages_.show({"Ctrl+F1: the window's keys"}, Clock::now(), kHintTime);
-  DesktopHost::beginGenerationStep(step);
-}
-
-void SdlWindowHost::saveFinished(const SaveOutcome& outcome) { showMessage(saveMessage(outcome)); }
-
-bool SdlWindowHost::waitForKeyUntil(StepPacer::Clock::time_point deadline) {
+bool SdlWindowHost::waitForKeyUntil(present::StepPacer::Clock::time_point deadline) {
   return keys_.waitForKey(deadline);
 }
 
@@ -102,7 +88,7 @@ void SdlWindowHost::runEventLoop(const std::atomic<bool>& programFinished) {
 }
 
 void SdlWindowHost::showFrame() {
-  const OnScreenMessage message = messages_.current(Clock::now());
+  const present::OnScreenMessage message = messages().current(Clock::now());
   if (message.serial != shownMessage_) {
     window_->setOverlay(message.lines);
     shownMessage_ = message.serial;
@@ -112,12 +98,12 @@ void SdlWindowHost::showFrame() {
   if (newScreen && recorder_.recording()) {
     tell(recorder_.frameShown(seconds(Clock::now()), shown_));
   }
-  const bool cursorLit = cursorPhaseLit(Clock::now());
+  const bool cursorLit = present::cursorLitAt(seconds(Clock::now()));
   const bool cursorShown = shown_.mode == kTextMode && shown_.cursorVisible;
   if (!newScreen && !windowNeedsDrawing_ && (!cursorShown || cursorLit == shownCursorLit_)) {
     return;
   }
-  paintFrame(shown_, cursorLit, frame_);
+  present::paintFrame(shown_, cursorLit, frame_);
   window_->show(frame_, shown_.mode == kGraphicsMode);
   if (rateReport_) rateReport_->frameShown();
   shownCursorLit_ = cursorLit;
@@ -154,12 +140,12 @@ void SdlWindowHost::perform(WindowCommand command, bool repeated) {
       if (!repeated) window_->toggleFullScreen();
       break;
     case WindowCommand::Slower:
-      pacer().setRate(slowerSpeed(pacer().rate()));
-      showMessage({"Pace: " + paceText(pacer().rate())});
+      pacer().setRate(present::slowerSpeed(pacer().rate()));
+      showMessage({"Pace: " + present::paceText(pacer().rate())});
       break;
     case WindowCommand::Faster:
-      pacer().setRate(fasterSpeed(pacer().rate()));
-      showMessage({"Pace: " + paceText(pacer().rate())});
+      pacer().setRate(present::fasterSpeed(pacer().rate()));
+      showMessage({"Pace: " + present::paceText(pacer().rate())});
       break;
     case WindowCommand::Screenshot:
       if (!repeated) saveScreenshot();
@@ -202,19 +188,19 @@ void SdlWindowHost::tell(const std::optional<WindowRecorder::Outcome>& outcome) 
 }
 
 void SdlWindowHost::showMessage(std::vector<std::string> lines) {
-  messages_.show(std::move(lines), Clock::now());
+  messages().show(std::move(lines), Clock::now());
 }
 
 void SdlWindowHost::toggleKeys() {
-  if (keysMessage_ != 0 && messages_.current(Clock::now()).serial == keysMessage_) {
-    messages_.hide(keysMessage_);
+  if (keysMessage_ != 0 && messages().current(Clock::now()).serial == keysMessage_) {
+    messages().hide(keysMessage_);
   } else {
-    keysMessage_ = messages_.show(windowHotkeyLines(), Clock::now(), kKeysTime);
+    keysMessage_ = messages().show(windowHotkeyLines(), Clock::now(), kKeysTime);
   }
 }
 
 void SdlWindowHost::showTitle() {
-  std::string title = windowTitle(pacer().rate(), notice_, recorder_.recording());
+  std::string title = present::windowTitle(pacer().rate(), notice_, recorder_.recording());
   if (title == shownTitle_) return;
   window_->setTitle(title);
   shownTitle_ = std::move(title);

@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "platform/sdl/message_texts.h"
-#include "platform/sdl/window_title.h"
+#include "present/message_texts.h"
+#include "present/window_title.h"
 
 namespace z::terminal {
 namespace {
@@ -19,8 +19,9 @@ constexpr std::chrono::milliseconds kResizeSettling{80};
 
 }  // namespace
 
-TerminalHost::TerminalHost(const cli::DesktopOptions& options)
-    : DesktopHost(options),
+TerminalHost::TerminalHost(const cli::DesktopOptions& options,
+                           std::unique_ptr<present::ToneOutput> tones)
+    : DesktopHost(options, std::move(tones)),
       requested_(options.terminal.has_value()),
       screen_(chooseAbilities(options.terminal.value_or(cli::TerminalPicture::Auto), sequences_,
                               std::getenv("COLORTERM")),
@@ -40,11 +41,11 @@ std::string TerminalHost::poll(std::chrono::milliseconds wait) {
   return keys_.take();
 }
 
-bool TerminalHost::waitForKeyUntil(sdl::StepPacer::Clock::time_point deadline) {
+bool TerminalHost::waitForKeyUntil(present::StepPacer::Clock::time_point deadline) {
   // A paced step waits here; a key pressed meanwhile lets it run at once.
   while (!keys_.keyWaiting() && !keys_.inputEnded()) {
-    const auto left = deadline - sdl::StepPacer::Clock::now();
-    if (left <= sdl::StepPacer::Clock::duration::zero()) return false;
+    const auto left = deadline - present::StepPacer::Clock::now();
+    if (left <= present::StepPacer::Clock::duration::zero()) return false;
     receive(session_.read(std::chrono::ceil<std::chrono::milliseconds>(left)));
   }
   return true;
@@ -56,36 +57,27 @@ void TerminalHost::receive(const std::optional<std::string>& bytes) {
   if (commands.empty()) return;
   // Slower and faster along the window's ladder; the title says the speed, as the window's.
   for (const TerminalCommand command : commands) {
-    pacer().setRate(command == TerminalCommand::Slower ? sdl::slowerSpeed(pacer().rate())
-                                                       : sdl::fasterSpeed(pacer().rate()));
+    pacer().setRate(command == TerminalCommand::Slower ? present::slowerSpeed(pacer().rate())
+                                                       : present::fasterSpeed(pacer().rate()));
   }
-  messages_.show({"Pace: " + sdl::paceText(pacer().rate())}, Clock::now());
-  showTitle(messages_.current(Clock::now()));
+  messages().show({"Pace: " + present::paceText(pacer().rate())}, Clock::now());
+  showTitle(messages().current(Clock::now()));
 }
 
-void TerminalHost::beginGenerationStep(std::int64_t step) {
-  if (step == 0) messages_.show({"Ctrl+F11/Ctrl+F12: slower/faster"}, Clock::now());
-  DesktopHost::beginGenerationStep(step);
-}
-
-void TerminalHost::saveFinished(const SaveOutcome& outcome) {
-  messages_.show(sdl::saveMessage(outcome), Clock::now());
-}
-
-void TerminalHost::showTitle(const sdl::OnScreenMessage& message) {
+void TerminalHost::showTitle(const present::OnScreenMessage& message) {
   std::string notice;
   for (const std::string& line : message.lines) notice += (notice.empty() ? "" : "  ") + line;
   // A control character in a path would end the title's sequence and reach the terminal.
   for (char& c : notice) {
     if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
   }
-  session_.write("\x1b]2;" + sdl::windowTitle(pacer().rate(), notice) + "\x1b\\");
+  session_.write("\x1b]2;" + present::windowTitle(pacer().rate(), notice) + "\x1b\\");
   titleMessage_ = message.serial;
 }
 
 void TerminalHost::present(const Screen& screen) {
   const Clock::time_point now = Clock::now();
-  const sdl::OnScreenMessage message = messages_.current(now);
+  const present::OnScreenMessage message = messages().current(now);
   if (titleMessage_ != message.serial) showTitle(message);
   if (session_.takeResize()) resizedAt_ = now;
   const bool resizeSettled = resizedAt_ && now - *resizedAt_ >= kResizeSettling;

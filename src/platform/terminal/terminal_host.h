@@ -9,34 +9,38 @@
 // over its picture (the new pace, a save); the title before comes back at the end.
 #include <chrono>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
-#include "platform/sdl/desktop_host.h"
-#include "platform/sdl/on_screen_messages.h"
-#include "platform/sdl/screen_snapshot.h"
 #include "platform/terminal/terminal_abilities.h"
 #include "platform/terminal/terminal_keys.h"
 #include "platform/terminal/terminal_screen.h"
 #include "platform/terminal/terminal_session.h"
+#include "present/desktop_host.h"
+#include "present/screen_snapshot.h"
 
 namespace z::terminal {
 
-class TerminalHost final : public sdl::DesktopHost {
+class TerminalHost final : public present::DesktopHost {
  public:
   // With --terminal the terminal is where the user asked to play: the graphics screen
   // counts as present, so the no-display message is not shown.
-  explicit TerminalHost(const cli::DesktopOptions& options);
+  // `tones`: where its tones sound, as the terminal has no sound of its own.
+  TerminalHost(const cli::DesktopOptions& options, std::unique_ptr<present::ToneOutput> tones);
 
   std::string pollKey() override;
   std::string pollKeyWaiting() override;
   void present(const Screen& screen) override;
   bool probeColorDisplay() override { return requested_; }
-  void beginGenerationStep(std::int64_t step) override;
-  void saveFinished(const SaveOutcome& outcome) override;
 
  protected:
-  bool waitForKeyUntil(sdl::StepPacer::Clock::time_point deadline) override;
+  bool waitForKeyUntil(present::StepPacer::Clock::time_point deadline) override;
+  // The terminal has no key list of its own: the hint names its two keys.
+  std::vector<std::string> startHint() const override {
+    return {"Ctrl+F11/Ctrl+F12: slower/faster"};
+  }
 
  private:
   using Clock = std::chrono::steady_clock;
@@ -46,7 +50,7 @@ class TerminalHost final : public sdl::DesktopHost {
   void receive(const std::optional<std::string>& bytes);
   // The terminal's title, as the window's: "Z", or the paced speed ("Z — 250 steps/s"), or
   // the message on show.
-  void showTitle(const sdl::OnScreenMessage& message);
+  void showTitle(const present::OnScreenMessage& message);
 
   bool requested_;
   TerminalSession session_;
@@ -59,8 +63,7 @@ class TerminalHost final : public sdl::DesktopHost {
   std::optional<Clock::time_point> resizedAt_;
   std::optional<std::uint64_t> shownRevision_;
   Clock::time_point lastDrawn_{};
-  sdl::ScreenSnapshot snapshot_;
-  sdl::OnScreenMessages messages_;
+  present::ScreenSnapshot snapshot_;
   std::optional<std::uint64_t> titleMessage_;  // the message the title shows; empty: none yet
 };
 
