@@ -4,8 +4,10 @@
 // at its keys. They are never part of the screen: the presenter draws them over what it
 // shows, so screenshots, recordings and the screen memory never hold them. Any thread may
 // show a message; the presenter asks what is on show.
+#include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <limits>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -31,12 +33,21 @@ class OnScreenMessages {
   void hide(std::uint64_t serial);
   // What is on show at `now`.
   OnScreenMessage current(Clock::time_point now);
+  // Its serial alone, without a lock unless a message is due to go: cheap enough for a poll
+  // at every generation step.
+  std::uint64_t serial(Clock::time_point now);
 
  private:
+  // With the lock held: the message goes when its time is up.
+  void expire(Clock::time_point now);
+
   std::mutex mutex_;
   OnScreenMessage message_;
-  Clock::time_point until_{};
   std::uint64_t serials_ = 0;
+  // Mirror the message's serial and end (in clock ticks; the greatest while none is on
+  // show) for serial().
+  std::atomic<std::uint64_t> shownSerial_{0};
+  std::atomic<Clock::rep> until_{std::numeric_limits<Clock::rep>::max()};
 };
 
 }  // namespace z::present

@@ -24,6 +24,14 @@ TEST(OnScreenMessages, AMessageStaysItsTimeAndANewOneReplacesIt) {
   OnScreenMessages messages;
   EXPECT_TRUE(messages.current(kStart).lines.empty());
   const std::uint64_t first = messages.show({"one"}, kStart);
+  EXPECT_EQ(messages.serial(kStart + milliseconds{1999}), first);
+  // The cheap serial alone sees the message go, as the presenter's poll does.
+  OnScreenMessages polled;
+  const std::uint64_t once = polled.show({"one"}, kStart);
+  const std::uint64_t after = polled.serial(kStart + kMessageTime);
+  EXPECT_NE(after, once);
+  EXPECT_TRUE(polled.current(kStart + kMessageTime).lines.empty());
+  EXPECT_EQ(polled.serial(kStart + kMessageTime), after);
   EXPECT_EQ(messages.current(kStart + milliseconds{1999}).lines, std::vector<std::string>{"one"});
   EXPECT_EQ(messages.current(kStart + milliseconds{1999}).serial, first);
   const OnScreenMessage gone = messages.current(kStart + kMessageTime);

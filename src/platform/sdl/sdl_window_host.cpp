@@ -88,8 +88,8 @@ void SdlWindowHost::runEventLoop(const std::atomic<bool>& programFinished) {
 }
 
 void SdlWindowHost::showFrame() {
-  const present::OnScreenMessage message = messages().current(Clock::now());
-  if (message.serial != shownMessage_) {
+  if (messages().serial(Clock::now()) != shownMessage_) {
+    const present::OnScreenMessage message = messages().current(Clock::now());
     window_->setOverlay(message.lines);
     shownMessage_ = message.serial;
     windowNeedsDrawing_ = true;

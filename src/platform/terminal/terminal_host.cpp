@@ -77,8 +77,7 @@ void TerminalHost::showTitle(const present::OnScreenMessage& message) {
 
 void TerminalHost::present(const Screen& screen) {
   const Clock::time_point now = Clock::now();
-  const present::OnScreenMessage message = messages().current(now);
-  if (titleMessage_ != message.serial) showTitle(message);
+  if (titleMessage_ != messages().serial(now)) showTitle(messages().current(now));
   if (session_.takeResize()) resizedAt_ = now;
   const bool resizeSettled = resizedAt_ && now - *resizedAt_ >= kResizeSettling;
   if (!resizeSettled && shownRevision_ == screen.revision()) return;
