@@ -37,7 +37,8 @@ const std::array<Option<Settings>, 13> kOptions{{
      [](Settings& s, std::string_view, std::string_view) { s.options.fullScreen = true; }},
     {"--speed", "N|max|period",
      "generation steps a second: N from 1 to 1000000, period (18, the\n"
-     "original PC's pace and the default) or max (as fast as the machine goes)",
+     "original PC's pace and the default) or max (as fast as the\n"
+     "machine goes)",
      [](Settings& s, std::string_view o, std::string_view v) {
        s.options.speed = parseSpeed(o, v);
      }},
