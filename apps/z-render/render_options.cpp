@@ -126,8 +126,7 @@ fine::Extent parseSize(std::string_view option, std::string_view text) {
   };
   if (by != std::string_view::npos) {
     const int width = side(text.substr(0, by), fine::kMinOutput.width, fine::kMaxOutput.width);
-    const int height =
-        side(text.substr(by + 1), fine::kMinOutput.height, fine::kMaxOutput.height);
+    const int height = side(text.substr(by + 1), fine::kMinOutput.height, fine::kMaxOutput.height);
     if (width > 0 && height > 0) return {width, height};
   }
   throw UsageError(std::string(option) + " needs WIDTHxHEIGHT from 320x200 to 7680x4800, not " +

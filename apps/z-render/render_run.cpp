@@ -96,9 +96,9 @@ int writeOutputs(const Program& program, const SoundLog& soundLog, const RunOutp
     if (drawn.gif) writer.check(*options.gifFile, drawn.gif->finish(picture));
   }
   if (drawn.generations) {
-    writer.write(options.svgFile, fine::svgPicture(drawn.generations->onScreen(),
-                                                   fine::FineGeometry(options.size),
-                                                   screen.pixelColors()));
+    writer.write(options.svgFile,
+                 fine::svgPicture(drawn.generations->onScreen(), fine::FineGeometry(options.size),
+                                  screen.pixelColors()));
   }
   writer.write(options.stateFile, stateJson(program));
   writer.write(options.soundLogFile, soundLog.text());

@@ -26,10 +26,12 @@ class StreamOutput final : public files::OutputFile {
   std::ostream& out_;
 };
 
-pictures::GifFile openGif(const RunOptions& options, const RunPicture& picture,
-                          std::ostream& out) {
+pictures::GifFile openGif(const RunOptions& options, const RunPicture& picture, std::ostream& out) {
   if (files::namesStandardOutput(*options.gifFile)) {
-    return {std::make_unique<StreamOutput>(out), {}, picture.width(), picture.height(),
+    return {std::make_unique<StreamOutput>(out),
+            {},
+            picture.width(),
+            picture.height(),
             picture.scale()};
   }
   return {files::hostFileSystem(), *options.gifFile, picture.width(), picture.height(),

@@ -5,21 +5,20 @@
 namespace z::headless {
 
 RunPicture::RunPicture(const RunOptions& options, const Screen& screen)
-    : screen_(screen), scale_(options.look == Look::Fine ? pictures::PixelScale{} : options.pixelScale) {
+    : screen_(screen),
+      scale_(options.look == Look::Fine ? pictures::PixelScale{} : options.pixelScale) {
   if (options.look == Look::Fine) fine_.emplace(options.size);
 }
 
 int RunPicture::width() const { return fine_ ? fine_->geometry().output().width : kScreenWidth; }
 
-int RunPicture::height() const {
-  return fine_ ? fine_->geometry().output().height : kScreenHeight;
-}
+int RunPicture::height() const { return fine_ ? fine_->geometry().output().height : kScreenHeight; }
 
 pictures::ColorPicture RunPicture::picture() const {
   const std::array<int, 4> colors = screen_.pixelColors();
   if (!fine_) {
-    return pictures::screenPicture(showsGraphics() ? screen_.videoBuffer() : pictures::VideoBuffer{},
-                                   colors);
+    return pictures::screenPicture(
+        showsGraphics() ? screen_.videoBuffer() : pictures::VideoBuffer{}, colors);
   }
   const fine::FineGeometry& geometry = fine_->geometry();
   const auto background = static_cast<std::uint8_t>(colors[0]);

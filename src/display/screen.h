@@ -136,9 +136,7 @@ class Screen {
   }
 
  private:
-  void noteMeasuring() {
-    measured_ = trace_ != nullptr || follower_ != nullptr || storesSkipped_;
-  }
+  void noteMeasuring() { measured_ = trace_ != nullptr || follower_ != nullptr || storesSkipped_; }
   int lastColumn() const { return mode_ == kGraphicsMode ? 40 : kTextColumns; }
   TextCell& cellAt(int row, int column) { return cells_[textCellIndex(row, column)]; }
   void fillRows(int firstRow, int lastRow, int color);

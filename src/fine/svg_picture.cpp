@@ -133,19 +133,20 @@ std::string svgPicture(const std::vector<Generation>& generations, const FineGeo
   const std::string height = std::to_string(geometry.grid().height);
   SvgWriter writer(geometry, pixelColors);
   std::string& text = writer.text();
-  text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-         "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" +
-         width + "\" height=\"" + height + "\" viewBox=\"0 0 " + width + " " + height +
-         "\">\n"
-         "<defs><clipPath id=\"screen\"><rect width=\"" +
-         width + "\" height=\"" + height +
-         "\"/></clipPath></defs>\n"
-         "<rect width=\"" +
-         width + "\" height=\"" + height + "\" fill=\"" + hexColor(pixelColors[0]) +
-         "\"/>\n"
-         "<g clip-path=\"url(#screen)\" fill=\"none\" stroke-width=\"" +
-         std::to_string(geometry.lineWidth()) +
-         "\" stroke-linecap=\"square\" stroke-linejoin=\"miter\">\n";
+  text =
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+      "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" +
+      width + "\" height=\"" + height + "\" viewBox=\"0 0 " + width + " " + height +
+      "\">\n"
+      "<defs><clipPath id=\"screen\"><rect width=\"" +
+      width + "\" height=\"" + height +
+      "\"/></clipPath></defs>\n"
+      "<rect width=\"" +
+      width + "\" height=\"" + height + "\" fill=\"" + hexColor(pixelColors[0]) +
+      "\"/>\n"
+      "<g clip-path=\"url(#screen)\" fill=\"none\" stroke-width=\"" +
+      std::to_string(geometry.lineWidth()) +
+      "\" stroke-linecap=\"square\" stroke-linejoin=\"miter\">\n";
   for (const Generation& generation : generations) {
     if (!generation.calls.empty()) writer.generation(generation);
   }

@@ -26,8 +26,9 @@ std::set<std::uint32_t> colorsOf(const RgbPicture& picture) {
 TEST_F(RenderCli, TheFineLookWritesItsSizeAndLeavesTheExactOutputsAsTheyWere) {
   const std::string run = "--seed 77 --steps 300 --digest --pic a.PIC --state a.json";
   const Outcome exact = render(run + " --png exact.png --gif exact.gif --gif-every 100");
-  const Outcome fine = render(run + " --look fine --size 1920x1080 --png fine.png --gif fine.gif "
-                                    "--gif-every 100 --pic b.PIC --state b.json");
+  const Outcome fine = render(run +
+                              " --look fine --size 1920x1080 --png fine.png --gif fine.gif "
+                              "--gif-every 100 --pic b.PIC --state b.json");
   ASSERT_EQ(exact.exitCode, 0) << exact.err;
   ASSERT_EQ(fine.exitCode, 0) << fine.err;
   EXPECT_EQ(fine.out, exact.out);  // the digest of the exact picture and the state
@@ -93,8 +94,7 @@ TEST_F(RenderCli, TheSvgIsValidXmlAndDrawnByARendererItShowsTheFinePicture) {
   long allEither = 0;
   for (const char* seed : {"5", "-1234", "31000", "77", "400", "12"}) {
     const std::string run = std::string("--seed ") + seed + " --steps 200 --keys keep.keys";
-    ASSERT_EQ(render(run + " --svg z.svg --look fine --size 1600x1200 --png fine.png").exitCode,
-              0);
+    ASSERT_EQ(render(run + " --svg z.svg --look fine --size 1600x1200 --png fine.png").exitCode, 0);
     ASSERT_EQ(std::system(("xmllint --noout '" + at("z.svg").string() + "'").c_str()), 0);
     ASSERT_EQ(std::system(("rsvg-convert '" + at("z.svg").string() + "' -o '" +
                            at("svg.png").string() + "'")

@@ -22,9 +22,7 @@ struct FollowedScreen : test::GraphicsScreen {
   FollowedScreen& operator=(const FollowedScreen&) = delete;
   FineGrid grid;
 
-  std::set<int> valuesDrawn() const {
-    return {grid.pixels().begin(), grid.pixels().end()};
-  }
+  std::set<int> valuesDrawn() const { return {grid.pixels().begin(), grid.pixels().end()}; }
 };
 
 TEST(FineGeometry, TheGridIsTheLargest4To3RectangleCentredWithAPenAPixelPer1000Rows) {
@@ -35,10 +33,10 @@ TEST(FineGeometry, TheGridIsTheLargest4To3RectangleCentredWithAPenAPixelPer1000R
     int top;
     int lineWidth;
   } cases[] = {
-      {{320, 200}, {267, 200}, 26, 0, 1},       {{1600, 1200}, {1600, 1200}, 0, 0, 1},
-      {{1920, 1080}, {1440, 1080}, 240, 0, 1},  {{3840, 2160}, {2880, 2160}, 480, 0, 2},
-      {{2560, 1600}, {2133, 1600}, 213, 0, 2},  {{7680, 4800}, {6400, 4800}, 640, 0, 5},
-      {{1000, 4800}, {1000, 750}, 0, 2025, 1},  {{4000, 3000}, {4000, 3000}, 0, 0, 3},
+      {{320, 200}, {267, 200}, 26, 0, 1},      {{1600, 1200}, {1600, 1200}, 0, 0, 1},
+      {{1920, 1080}, {1440, 1080}, 240, 0, 1}, {{3840, 2160}, {2880, 2160}, 480, 0, 2},
+      {{2560, 1600}, {2133, 1600}, 213, 0, 2}, {{7680, 4800}, {6400, 4800}, 640, 0, 5},
+      {{1000, 4800}, {1000, 750}, 0, 2025, 1}, {{4000, 3000}, {4000, 3000}, 0, 0, 3},
       {{3000, 2499}, {3000, 2250}, 0, 124, 2},
   };
   for (const auto& c : cases) {
@@ -187,9 +185,8 @@ TEST(FineGrid, EveryChangedPixelLiesInARectangleItReports) {
   }
   EXPECT_TRUE(s.grid.takeChanged().empty());
   s.screen.clearScreen();
-  EXPECT_EQ(s.grid.takeChanged(),
-            (std::vector<Rectangle>{{0, 0, s.grid.geometry().grid().width,
-                                     s.grid.geometry().grid().height}}));
+  EXPECT_EQ(s.grid.takeChanged(), (std::vector<Rectangle>{{0, 0, s.grid.geometry().grid().width,
+                                                           s.grid.geometry().grid().height}}));
 }
 
 }  // namespace

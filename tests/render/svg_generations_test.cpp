@@ -18,9 +18,9 @@ namespace {
 
 // The calls of each generation step that draw in a colour other than the background's.
 struct StepCalls {
-  std::vector<std::size_t> drawing;  // one count a step
+  std::vector<std::size_t> drawing;       // one count a step
   std::vector<std::size_t> clearedAfter;  // steps after which the screen was last cleared
-  bool kept = false;  // by "k", or with no ring at all
+  bool kept = false;                      // by "k", or with no ring at all
   int liveSlots = 0;
   bool currentSlotLive = false;
 };
@@ -102,9 +102,14 @@ TEST(SvgGenerations, EachGenerationOnTheScreenIsAGroupOfItsCalls) {
     i16 seed;
     std::int64_t steps;
     const char* keys;  // "k": keep every generation from the end of step 0
-  } runs[] = {{1, 300, ""},  {-77, 500, ""}, {-77, 10, ""},
-              {51, 400, ""}, {-77, 400, "0 k\n"}, {-3, 2500, ""},
-              {12, 600, "300 space\n"}, {5, 700, "250 space\n"}};
+  } runs[] = {{1, 300, ""},
+              {-77, 500, ""},
+              {-77, 10, ""},
+              {51, 400, ""},
+              {-77, 400, "0 k\n"},
+              {-3, 2500, ""},
+              {12, 600, "300 space\n"},
+              {5, 700, "250 space\n"}};
   for (const auto& run : runs) {
     const std::vector<ScriptedKey> keys = parseKeyScript(run.keys);
     const StepCalls calls = callsOf(run.seed, run.steps, keys);
