@@ -47,11 +47,51 @@ void FineGrid::stamp(std::int64_t x, std::int64_t y, std::uint8_t value) {
   }
 }
 
-// Pen positions on the grid lie within it (the screen clamped the ends), so int holds them.
+namespace {
+
+// The pen's square at `at`, Pen pixels a side (a whole number known when compiled, so the
+// stores need no loop).
+template <int Pen>
+void stampSquare(std::uint8_t* at, std::ptrdiff_t width, std::uint8_t value) {
+  for (int row = 0; row < Pen; ++row, at += width) {
+    for (int column = 0; column < Pen; ++column) at[column] = value;
+  }
+}
+
+template <int Pen>
+void traceSquares(std::uint8_t* first, std::ptrdiff_t width, int x1, int y1, int x2, int y2,
+                  std::uint8_t value) {
+  forEachLinePoint(x1, y1, x2, y2, [=](int x, int y) {
+    stampSquare<Pen>(first + y * width + x, width, value);
+  });
+}
+
+}  // namespace
+
+// A line's ends lie on the screen (the screen clamped them), so its pen squares all lie on
+// the grid and are stored without clipping: lines are most of the fine look's work.
 void FineGrid::line(int x1, int y1, int x2, int y2, std::uint8_t value) {
   const auto x = [this](int c) { return static_cast<int>(geometry_.penX(c)); };
   const auto y = [this](int c) { return static_cast<int>(geometry_.penY(c)); };
-  forEachLinePoint(x(x1), y(y1), x(x2), y(y2), [&](int px, int py) { stamp(px, py, value); });
+  std::uint8_t* const first = pixels_.data();
+  const auto width = static_cast<std::ptrdiff_t>(grid_.width);
+  switch (pen_) {
+    case 1:
+      traceSquares<1>(first, width, x(x1), y(y1), x(x2), y(y2), value);
+      break;
+    case 2:
+      traceSquares<2>(first, width, x(x1), y(y1), x(x2), y(y2), value);
+      break;
+    case 3:
+      traceSquares<3>(first, width, x(x1), y(y1), x(x2), y(y2), value);
+      break;
+    case 4:
+      traceSquares<4>(first, width, x(x1), y(y1), x(x2), y(y2), value);
+      break;
+    default:  // 5, the widest: 4,500 rows and more
+      traceSquares<5>(first, width, x(x1), y(y1), x(x2), y(y2), value);
+      break;
+  }
 }
 
 // The outline of the ellipse with the grid's half axes, traced as a circle of the larger

@@ -39,8 +39,12 @@ struct Agreement {
   long matchedInColour = 0;  // ... whose block holds a grid pixel of their value
   long blocksDrawn = 0;      // blocks holding a grid pixel not 0
   long besideDrawn = 0;      // ... where the screen pixel or a neighbour is not 0
-  double recall() const { return static_cast<double>(matchedInColour) / screenDrawn; }
-  double precision() const { return static_cast<double>(besideDrawn) / blocksDrawn; }
+  double recall() const {
+    return static_cast<double>(matchedInColour) / static_cast<double>(screenDrawn);
+  }
+  double precision() const {
+    return static_cast<double>(besideDrawn) / static_cast<double>(blocksDrawn);
+  }
 };
 
 void compare(const Screen& screen, const fine::FineGrid& grid, Agreement& a) {
