@@ -1,6 +1,7 @@
 #include "fine/fine_grid.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 #include "display/line_points.h"
@@ -61,10 +62,14 @@ void stampSquare(std::uint8_t* at, std::ptrdiff_t width, std::uint8_t value) {
 template <int Pen>
 void traceSquares(std::uint8_t* first, std::ptrdiff_t width, int x1, int y1, int x2, int y2,
                   std::uint8_t value) {
-  forEachLinePoint(x1, y1, x2, y2, [=](int x, int y) {
-    stampSquare<Pen>(first + y * width + x, width, value);
-  });
+  forEachLinePoint(x1, y1, x2, y2,
+                   [=](int x, int y) { stampSquare<Pen>(first + y * width + x, width, value); });
 }
+
+// One for every pen from 1 to 5 pixels, the widest (4,500 rows and more).
+using Tracer = void (*)(std::uint8_t*, std::ptrdiff_t, int, int, int, int, std::uint8_t);
+constexpr std::array<Tracer, 5> kTracers{traceSquares<1>, traceSquares<2>, traceSquares<3>,
+                                         traceSquares<4>, traceSquares<5>};
 
 }  // namespace
 
@@ -75,23 +80,7 @@ void FineGrid::line(int x1, int y1, int x2, int y2, std::uint8_t value) {
   const auto y = [this](int c) { return static_cast<int>(geometry_.penY(c)); };
   std::uint8_t* const first = pixels_.data();
   const auto width = static_cast<std::ptrdiff_t>(grid_.width);
-  switch (pen_) {
-    case 1:
-      traceSquares<1>(first, width, x(x1), y(y1), x(x2), y(y2), value);
-      break;
-    case 2:
-      traceSquares<2>(first, width, x(x1), y(y1), x(x2), y(y2), value);
-      break;
-    case 3:
-      traceSquares<3>(first, width, x(x1), y(y1), x(x2), y(y2), value);
-      break;
-    case 4:
-      traceSquares<4>(first, width, x(x1), y(y1), x(x2), y(y2), value);
-      break;
-    default:  // 5, the widest: 4,500 rows and more
-      traceSquares<5>(first, width, x(x1), y(y1), x(x2), y(y2), value);
-      break;
-  }
+  kTracers[static_cast<std::size_t>(pen_ - 1)](first, width, x(x1), y(y1), x(x2), y(y2), value);
 }
 
 // The outline of the ellipse with the grid's half axes, traced as a circle of the larger
