@@ -23,8 +23,21 @@ std::string halves(std::int64_t twice) {
 
 class SvgWriter {
  public:
+  // Begins the picture: the 4:3 grid as the view, the background, and the group that
+  // clips the figures to the screen and gives them the pen.
   SvgWriter(const FineGeometry& geometry, const std::array<int, 4>& pixelColors)
-      : geometry_(geometry), pixelColors_(pixelColors), pen_(geometry.lineWidth()) {}
+      : geometry_(geometry), pixelColors_(pixelColors), pen_(geometry.lineWidth()) {
+    const std::string width = std::to_string(geometry.grid().width);
+    const std::string height = std::to_string(geometry.grid().height);
+    const std::string size = "width=\"" + width + "\" height=\"" + height + "\"";
+    text_ = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+    text_ += "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" " + size +
+             " viewBox=\"0 0 " + width + " " + height + "\">\n";
+    text_ += "<defs><clipPath id=\"screen\"><rect " + size + "/></clipPath></defs>\n";
+    text_ += "<rect " + size + " fill=\"" + hexColor(pixelColors[0]) + "\"/>\n";
+    text_ += "<g clip-path=\"url(#screen)\" fill=\"none\" stroke-width=\"" + std::to_string(pen_) +
+             "\" stroke-linecap=\"square\" stroke-linejoin=\"miter\">\n";
+  }
 
   void generation(const Generation& generation) {
     const std::uint8_t color = generation.calls.front().color;
@@ -33,7 +46,10 @@ class SvgWriter {
     text_ += "</g>\n";
   }
 
-  std::string& text() { return text_; }
+  std::string finish() {
+    text_ += "</g>\n</svg>\n";
+    return std::move(text_);
+  }
 
  private:
   std::string colorOf(std::uint8_t value) const {
@@ -129,29 +145,11 @@ class SvgWriter {
 
 std::string svgPicture(const std::vector<Generation>& generations, const FineGeometry& geometry,
                        const std::array<int, 4>& pixelColors) {
-  const std::string width = std::to_string(geometry.grid().width);
-  const std::string height = std::to_string(geometry.grid().height);
   SvgWriter writer(geometry, pixelColors);
-  std::string& text = writer.text();
-  text =
-      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-      "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" +
-      width + "\" height=\"" + height + "\" viewBox=\"0 0 " + width + " " + height +
-      "\">\n"
-      "<defs><clipPath id=\"screen\"><rect width=\"" +
-      width + "\" height=\"" + height +
-      "\"/></clipPath></defs>\n"
-      "<rect width=\"" +
-      width + "\" height=\"" + height + "\" fill=\"" + hexColor(pixelColors[0]) +
-      "\"/>\n"
-      "<g clip-path=\"url(#screen)\" fill=\"none\" stroke-width=\"" +
-      std::to_string(geometry.lineWidth()) +
-      "\" stroke-linecap=\"square\" stroke-linejoin=\"miter\">\n";
   for (const Generation& generation : generations) {
     if (!generation.calls.empty()) writer.generation(generation);
   }
-  text += "</g>\n</svg>\n";
-  return std::move(text);
+  return writer.finish();
 }
 
 }  // namespace z::fine
