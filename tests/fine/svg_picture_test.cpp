@@ -4,19 +4,15 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
+
+#include "support/text_lines.h"
 
 namespace z::fine {
 namespace {
 
-std::vector<std::string> linesOf(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
+using test::linesOf;
 
 TEST(SvgPicture, EveryCallIsTheElementThatShowsItInItsGenerationsGroup) {
   using Kind = DrawCall::Kind;
