@@ -96,9 +96,12 @@ int writeOutputs(const Program& program, const SoundLog& soundLog, const RunOutp
     if (drawn.gif) writer.check(*options.gifFile, drawn.gif->finish(picture));
   }
   if (drawn.generations) {
+    // As the picture outputs: the figures went with a switch to text mode.
+    const std::vector<fine::Generation> shown = screen.mode() == kGraphicsMode
+                                                    ? drawn.generations->onScreen()
+                                                    : std::vector<fine::Generation>{};
     writer.write(options.svgFile,
-                 fine::svgPicture(drawn.generations->onScreen(), fine::FineGeometry(options.size),
-                                  screen.pixelColors()));
+                 fine::svgPicture(shown, fine::FineGeometry(options.size), screen.pixelColors()));
   }
   writer.write(options.stateFile, stateJson(program));
   writer.write(options.soundLogFile, soundLog.text());

@@ -130,5 +130,12 @@ TEST(SvgGenerations, EachGenerationOnTheScreenIsAGroupOfItsCalls) {
   }
 }
 
+TEST(SvgGenerations, ARunEndingOnATextScreenHasNoFiguresLeft) {
+  // The tailor screen opens and waits for a key the script does not have.
+  const std::string svg = svgOf(5, 300, "200 t\n");
+  EXPECT_TRUE(countSvg(svg).elementsPerGroup.empty());
+  EXPECT_NE(svg.find("</svg>"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace z::headless
