@@ -31,11 +31,11 @@ constexpr std::array<ErrorName, 11> kErrorNames{{
 
 }  // namespace
 
-std::string paceText(std::optional<int> speed) {
-  if (!speed) return "max (unpaced)";
-  std::string text = std::to_string(*speed) + " steps/s";
+std::vector<std::string> paceMessage(std::optional<int> speed) {
+  if (!speed) return {"Pace: max (unpaced)"};
+  std::string text = "Pace: " + std::to_string(*speed) + " steps/s";
   if (*speed == cli::kPeriodSpeed) text += " (period)";
-  return text;
+  return {text};
 }
 
 std::string errorText(int code) {

@@ -8,13 +8,15 @@
 
 namespace z::present {
 
-// The pace after a slower or faster key: "250 steps/s", "18 steps/s (period)", "max (unpaced)".
-std::string paceText(std::optional<int> speed);
+// The pace after a slower or faster key: "Pace: 250 steps/s", "Pace: 18 steps/s (period)",
+// "Pace: max (unpaced)".
+std::vector<std::string> paceMessage(std::optional<int> speed);
 
 // "Saved A:Z3.PRM" and the file's path; or the file's name and why it was not saved.
 std::vector<std::string> saveMessage(const SaveOutcome& outcome);
 
-// The program's name for one of its error codes ("disk full"), or the bare number.
+// A short name for one of the program's error codes ("disk full (error 61)"), or the bare
+// number.
 std::string errorText(int code);
 
 }  // namespace z::present

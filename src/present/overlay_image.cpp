@@ -1,6 +1,8 @@
 #include "present/overlay_image.h"
 
 #include <algorithm>
+#include <optional>
+#include <string_view>
 
 #include "present/cp437.h"
 #include "present/cp437_font.h"

@@ -49,9 +49,9 @@ TEST(OnScreenMessages, AMessageStaysItsTimeAndANewOneReplacesIt) {
 }
 
 TEST(MessageTexts, PaceAndSaves) {
-  EXPECT_EQ(paceText(250), "250 steps/s");
-  EXPECT_EQ(paceText(cli::kPeriodSpeed), "18 steps/s (period)");
-  EXPECT_EQ(paceText(std::nullopt), "max (unpaced)");
+  EXPECT_EQ(paceMessage(250), std::vector<std::string>{"Pace: 250 steps/s"});
+  EXPECT_EQ(paceMessage(cli::kPeriodSpeed), std::vector<std::string>{"Pace: 18 steps/s (period)"});
+  EXPECT_EQ(paceMessage(std::nullopt), std::vector<std::string>{"Pace: max (unpaced)"});
   const struct {
     SaveOutcome outcome;
     std::vector<std::string> lines;

@@ -140,12 +140,10 @@ void SdlWindowHost::perform(WindowCommand command, bool repeated) {
       if (!repeated) window_->toggleFullScreen();
       break;
     case WindowCommand::Slower:
-      pacer().setRate(present::slowerSpeed(pacer().rate()));
-      showMessage({"Pace: " + present::paceText(pacer().rate())});
-      break;
     case WindowCommand::Faster:
-      pacer().setRate(present::fasterSpeed(pacer().rate()));
-      showMessage({"Pace: " + present::paceText(pacer().rate())});
+      pacer().setRate(command == WindowCommand::Slower ? present::slowerSpeed(pacer().rate())
+                                                       : present::fasterSpeed(pacer().rate()));
+      showMessage(present::paceMessage(pacer().rate()));
       break;
     case WindowCommand::Screenshot:
       if (!repeated) saveScreenshot();

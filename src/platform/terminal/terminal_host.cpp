@@ -60,7 +60,7 @@ void TerminalHost::receive(const std::optional<std::string>& bytes) {
     pacer().setRate(command == TerminalCommand::Slower ? present::slowerSpeed(pacer().rate())
                                                        : present::fasterSpeed(pacer().rate()));
   }
-  messages().show({"Pace: " + present::paceText(pacer().rate())}, Clock::now());
+  messages().show(present::paceMessage(pacer().rate()), Clock::now());
   showTitle(messages().current(Clock::now()));
 }
 
