@@ -32,11 +32,23 @@ export function useBrowser() {
   });
   // A page in a browser context of its own: storage from other tests never shows.
   session.open = async (query = "", prepare = undefined, context = undefined) => {
-    const own = context || await session.browser.browser.createBrowserContext();
+    const own = context || await newContext(session.browser.browser);
     const opened = await openPage(own, `${session.server.url}${query}`, prepare);
     return { ...opened, context: own };
   };
   return session;
+}
+
+// Chromium at times refuses a new context while one it just closed still ends its service
+// workers; it takes one a moment later.
+export async function newContext(browser) {
+  try {
+    return await browser.createBrowserContext();
+  } catch (error) {
+    if (!/Session with given id not found/.test(error.message)) throw error;
+    await new Promise((wait) => setTimeout(wait, 500));
+    return browser.createBrowserContext();
+  }
 }
 
 export async function waitFor(page, check, ...args) {
@@ -46,15 +58,23 @@ export async function waitFor(page, check, ...args) {
 
 // The frame as painted for the canvas: 640 x 200 RGBA.
 export async function frame(page) {
-  const base64 = await page.evaluate(() => {
+  return (await frameWith(page, "null")).rgba;
+}
+
+// The program's screen painted now, with what `expression` gives in the same turn of the
+// page (the program runs no further in between).
+export async function frameWith(page, expression) {
+  const { base64, alongside } = await page.evaluate((source) => {
+    const alongside = (0, eval)(source);
+    Module._z_paint_frame();
     const data = zPage.frameCanvas.getContext("2d").getImageData(0, 0, 640, 200).data;
     let binary = "";
     for (let i = 0; i < data.length; i += 8192) {
       binary += String.fromCharCode(...data.subarray(i, i + 8192));
     }
-    return btoa(binary);
-  });
-  return Buffer.from(base64, "base64");
+    return { base64: btoa(binary), alongside };
+  }, expression);
+  return { rgba: Buffer.from(base64, "base64"), alongside };
 }
 
 export function rgbAt(rgba, index) {
