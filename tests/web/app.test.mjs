@@ -7,8 +7,8 @@ import { readFileSync } from "node:fs";
 import { join } from "node:path";
 import { serve } from "./browser.mjs";
 import {
-  WEB_DIR, differingPixels, newContext, fileNames, frame, frameWith, press, render, renderedPicture, screenText,
-  useBrowser, waitFor, withoutPatternAge,
+  WEB_DIR, differingPixels, fileNames, frame, frameWith, newContext, press, ratesOver, render,
+  renderedPicture, saveWith, screenText, useBrowser, waitFor, withoutPatternAge,
 } from "./page-helpers.mjs";
 
 const session = useBrowser();
@@ -152,12 +152,8 @@ describe("the pace and what the page says", () => {
     assert.equal(await page.$eval("#speed", (s) => s.value), "18");
     const options = await page.$$eval("#speed option", (o) => o.map((x) => x.value));
     assert.deepEqual([options[0], options[1], options.at(-1)], ["15", "18", "max"]);
-    const rate = await page.evaluate(() => new Promise((done) => {
-      const steps = zPage.stepsCompleted;
-      const start = performance.now();
-      setTimeout(() => done(((zPage.stepsCompleted - steps) * 1000) / (performance.now() - start)), 3000);
-    }));
-    assert.ok(rate > 10 && rate < 22, `${rate} steps a second`);
+    const { steps } = await ratesOver(page, 3);
+    assert.ok(steps > 10 && steps < 22, `${steps} steps a second`);
 
     await page.select("#speed", "250");
     await page.waitForFunction(() => document.title === "Z \u2014 250 steps/s");
@@ -174,15 +170,7 @@ describe("the pace and what the page says", () => {
   test("at 250 steps a second the page paints at most once a display frame", async () => {
     const { page, errors, context } = await session.open("?seed=5&speed=250");
     await waitFor(page, () => zPage.stepsCompleted > 100);
-    const measured = await page.evaluate(() => new Promise((done) => {
-      const paints = zPage.paints;
-      const steps = zPage.stepsCompleted;
-      const start = performance.now();
-      setTimeout(() => {
-        const seconds = (performance.now() - start) / 1000;
-        done({ paints: (zPage.paints - paints) / seconds, steps: (zPage.stepsCompleted - steps) / seconds });
-      }, 3000);
-    }));
+    const measured = await ratesOver(page, 3);
     assert.ok(measured.paints <= 61 && measured.paints > 10, JSON.stringify(measured));
     assert.ok(measured.steps > 150, JSON.stringify(measured));
     assert.deepEqual(errors, []);
@@ -253,19 +241,13 @@ function toPicture(rgba) {
 }
 
 describe("drives shared by pages", () => {
-  async function saved(page, key, name) {
-    await press(page, key);
-    await waitFor(page, (n) => document.querySelector("#files").textContent.includes(n) &&
-      document.body.dataset.pending === "0", name);
-  }
-
   test("two pages saving side by side keep both files", async () => {
     const context = await newContext(session.browser.browser);
     const first = await session.open("?seed=5&speed=max", undefined, context);
     const second = await session.open("?seed=9&speed=max", undefined, context);
     await waitFor(first.page, () => zPage.stepsCompleted > 500);
-    await saved(second.page, "s", "A:Z0.PRM");
-    await saved(first.page, "S", "A:Z0.PIC");
+    await saveWith(second.page, "s", "A:Z0.PRM");
+    await saveWith(first.page, "S", "A:Z0.PIC");
     // The first page heard of the second one's file.
     assert.deepEqual(await fileNames(first.page), ["A:Z0.PIC", "A:Z0.PRM"]);
     const third = await session.open("?seed=5", undefined, context);

@@ -129,6 +129,25 @@ export function differingPixels(rgba, picture) {
   return differing;
 }
 
+// Presses a save key and waits until the file is listed and stored.
+export async function saveWith(page, key, name) {
+  await press(page, key);
+  await waitFor(page, (n) => document.querySelector("#files").textContent.includes(n) &&
+    document.body.dataset.pending === "0", name);
+}
+
+// Steps and paints a second, over `seconds` of the page's clock.
+export function ratesOver(page, seconds) {
+  return page.evaluate((ms) => new Promise((done) => {
+    const { stepsCompleted: steps, paints } = zPage;
+    const start = performance.now();
+    setTimeout(() => {
+      const elapsed = (performance.now() - start) / 1000;
+      done({ steps: (zPage.stepsCompleted - steps) / elapsed, paints: (zPage.paints - paints) / elapsed });
+    }, ms);
+  }), seconds * 1000);
+}
+
 export function pageFile(page, path) {
   return page.evaluate((p) => Array.from(Module.FS.readFile(p)), path).then((a) => Buffer.from(a));
 }

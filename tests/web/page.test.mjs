@@ -7,7 +7,7 @@ import { readFileSync } from "node:fs";
 import { join } from "node:path";
 import {
   CGA, FRAME_HEIGHT, FRAME_WIDTH, Z_RENDER, assertTextFrameShowsModel, differingPixels,
-  fileNames, frame, pageFile, press, render, rgbAt, screenText, useBrowser, waitFor,
+  fileNames, frame, pageFile, press, render, rgbAt, saveWith, screenText, useBrowser, waitFor,
   withoutPatternAge,
 } from "./page-helpers.mjs";
 import { readPng } from "./png.mjs";
@@ -88,8 +88,7 @@ describe("the page", () => {
   test("after e, Start again plays a new run in place with the drives kept", async () => {
     const { page, errors, context } = await open("?seed=5&speed=max");
     await waitFor(page, () => zPage.stepsCompleted > 1000);
-    await press(page, "s");
-    await waitFor(page, () => document.querySelector("#files").textContent.includes("A:Z0.PRM"));
+    await saveWith(page, "s", "A:Z0.PRM");
     await press(page, "e");
     await waitFor(page, () => document.body.dataset.state === "ended");
     assert.match(await page.$eval("#status", (s) => s.textContent), /Z has ended/);
@@ -291,8 +290,7 @@ describe("the drives", () => {
   test("S saves a picture offered as the file and as a PNG of it", async () => {
     const { page, errors, context } = await open("?seed=5&speed=max");
     await waitFor(page, () => zPage.stepsCompleted > 1000);
-    await press(page, "S");
-    await waitFor(page, () => document.querySelector("#files").textContent.includes("A:Z0.PIC"));
+    await saveWith(page, "S", "A:Z0.PIC");
     const picture = await pageFile(page, "/drives/A/Z0.PIC");
 
     // What each link hands over when clicked.
