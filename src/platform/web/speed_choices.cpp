@@ -4,14 +4,15 @@
 
 #include "platform/cli/command_line.h"
 #include "platform/cli/desktop_command_line.h"
-#include "platform/sdl/step_pacer.h"
+#include "present/step_pacer.h"
 
 namespace z::web {
 
 std::vector<std::optional<int>> speedChoices(std::optional<int> current) {
   std::vector<int> rates;
   // The ladder as the window's keys walk it, from below its first rung to the unpaced run.
-  for (std::optional<int> rate = sdl::fasterSpeed(1); rate; rate = sdl::fasterSpeed(*rate)) {
+  for (std::optional<int> rate = present::fasterSpeed(1); rate;
+       rate = present::fasterSpeed(*rate)) {
     rates.push_back(*rate);
   }
   if (current && std::find(rates.begin(), rates.end(), *current) == rates.end()) {

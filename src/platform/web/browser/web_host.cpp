@@ -4,15 +4,15 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <utility>
 
+#include "display/machine.h"
 #include "display/program_end.h"
-#include "platform/sdl/frame_painter.h"
-#include "platform/sdl/system_clock.h"
-#include "platform/sdl/window_title.h"
 #include "platform/web/dom_key_translator.h"
 #include "platform/web/speed_choices.h"
+#include "present/frame_painter.h"
+#include "present/system_clock.h"
+#include "present/window_title.h"
 
 // The page's side of the host lives in page/z-page.js as Module.zPage.
 // The page's functions, in its own language (clang-format would break its arrows).
@@ -67,21 +67,13 @@ constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr int kPollsPerClockReading = 16;
 // A waiting poll gives the page this long before its loop runs again.
 constexpr double kKeyWaitSeconds = 0.015;
-// The adapter blinks the cursor every eight display fields: 8/60 s on, 8/60 s off.
-constexpr double kCursorBlinkPhaseSeconds = 8.0 / 60.0;
-constexpr std::int64_t kTimerHz = 1193180;
-constexpr std::int64_t kTimerCountsPer32ndTick = 2048;
 
 // What z_page_next_key returns for a choice in the page's speed control.
 constexpr int kSpeedChoice = 16;
 
-constexpr std::size_t kFramePixels = std::size_t{sdl::kFrameWidth} * sdl::kFrameHeight;
+constexpr std::size_t kFramePixels = std::size_t{present::kFrameWidth} * present::kFrameHeight;
 
 double nowSeconds() { return emscripten_get_now() / 1000.0; }
-
-bool cursorPhaseLit(double seconds) {
-  return static_cast<std::int64_t>(std::floor(seconds / kCursorBlinkPhaseSeconds)) % 2 == 0;
-}
 
 }  // namespace
 
@@ -103,7 +95,7 @@ void WebHost::beginRun() {
 void WebHost::setSpeed(std::optional<int> speed) {
   pacer_.setRate(speed);
   const std::string choices = speedChoicesText(speedChoices(speed));
-  z_page_show_speed(sdl::windowTitle(speed, "").c_str(), speed.value_or(0), choices.c_str());
+  z_page_show_speed(present::windowTitle(speed, "").c_str(), speed.value_or(0), choices.c_str());
 }
 
 std::string WebHost::nextKey() {
@@ -120,8 +112,8 @@ std::string WebHost::nextKey() {
     const DomKeyPress press{name.data(), (modifiers & 1) != 0, (modifiers & 2) != 0,
                             (modifiers & 4) != 0, (modifiers & 8) != 0};
     if (const std::optional<PageCommand> command = pageHotkey(press)) {
-      setSpeed(*command == PageCommand::Faster ? sdl::fasterSpeed(pacer_.rate())
-                                               : sdl::slowerSpeed(pacer_.rate()));
+      setSpeed(*command == PageCommand::Faster ? present::fasterSpeed(pacer_.rate())
+                                               : present::slowerSpeed(pacer_.rate()));
       continue;
     }
     std::string key = translateDomKey(press);
@@ -166,14 +158,14 @@ void WebHost::yieldWhenFrameDue() {
 }
 
 void WebHost::paint(const Screen& screen) {
-  const bool cursorLit = cursorPhaseLit(nowSeconds());
+  const bool cursorLit = present::cursorLitAt(nowSeconds());
   const bool cursorShown = screen.mode() == kTextMode && screen.cursorVisible();
   if (shownScreen_ == &screen && screen.revision() == shownRevision_ &&
       (!cursorShown || cursorLit == shownCursorLit_)) {
     return;
   }
-  sdl::captureSnapshot(screen, snapshot_);
-  sdl::paintFrame(snapshot_, cursorLit, frame_);
+  present::captureSnapshot(screen, snapshot_);
+  present::paintFrame(snapshot_, cursorLit, frame_);
   // 0xAARRGGBB pixels become the canvas's R, G, B, A bytes.
   for (std::size_t i = 0; i < kFramePixels; ++i) {
     const std::uint32_t pixel = frame_[i];
@@ -182,7 +174,7 @@ void WebHost::paint(const Screen& screen) {
     rgba_[4 * i + 2] = static_cast<std::uint8_t>(pixel);
     rgba_[4 * i + 3] = static_cast<std::uint8_t>(pixel >> 24);
   }
-  z_page_show_frame(rgba_.data(), sdl::kFrameWidth, sdl::kFrameHeight,
+  z_page_show_frame(rgba_.data(), present::kFrameWidth, present::kFrameHeight,
                     screen.mode() == kTextMode ? 1 : 0);
   shownScreen_ = &screen;
   shownRevision_ = screen.revision();
@@ -200,7 +192,7 @@ void WebHost::pause(double seconds, bool untilKey) {
 }
 
 std::uint16_t WebHost::clockTicks() {
-  return sdl::ticksAfterMidnight(localClock_.read().secondsSinceMidnight);
+  return present::ticksAfterMidnight(localClock_.read().secondsSinceMidnight);
 }
 
 TimeOfDay WebHost::timeOfDay() { return localClock_.read().time; }
@@ -230,7 +222,7 @@ void WebHost::beginGenerationStep(std::int64_t /*step*/) {
 }
 
 void WebHost::waitUntilStepDue() {
-  const auto now = sdl::StepPacer::Clock::now();
+  const auto now = present::StepPacer::Clock::now();
   const auto due = pacer_.nextStepDue(now);
   // A key waiting, or one that comes during the wait, lets the step run now: it reads the
   // key at its end.
