@@ -3,9 +3,12 @@
 // keeping every page's saves.
 import { describe, test } from "node:test";
 import assert from "node:assert/strict";
-import { readFileSync } from "node:fs";
+import { spawnSync } from "node:child_process";
+import { mkdtempSync, readFileSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { serve } from "./browser.mjs";
+import { readPng } from "./png.mjs";
 import {
   WEB_DIR, differingPixels, fileNames, frame, frameWith, newContext, press, ratesOver, render,
   renderedPicture, saveWith, screenText, useBrowser, waitFor, withoutPatternAge,
@@ -211,6 +214,54 @@ describe("sharing and keeping", () => {
     await waitFor(page, () => !zPage.patternLink().exact);
     await page.click("#link");
     assert.match(await page.$eval("#link-address", (a) => a.href), /\?seed=-12345$/);
+    assert.deepEqual(errors, []);
+    await context.close();
+  });
+
+  test("Save GIF records the graphics screen as shown, as a file to download", async () => {
+    // The files the page offers for download, kept as they are handed over.
+    const keepDownloads = async (page) => {
+      await page.evaluateOnNewDocument(() => {
+        window.zDownloads = [];
+        const create = URL.createObjectURL;
+        URL.createObjectURL = (blob) => {
+          if (blob.type === "image/gif") window.zDownloads.push(blob);
+          return create(blob);
+        };
+        HTMLAnchorElement.prototype.click = () => {};
+      });
+    };
+    const { page, errors, context } = await session.open("?seed=5&speed=250", keepDownloads);
+    await waitFor(page, () => zPage.stepsCompleted > 50);
+    await page.click("#record");
+    assert.equal(await page.$eval("#record", (b) => b.getAttribute("aria-pressed")), "true");
+    const started = Date.now();
+    await waitFor(page, (from) => zPage.stepsCompleted > from + 300,
+      await page.evaluate(() => zPage.stepsCompleted));
+    // Painted, then stopped, in one turn: the last frame recorded is the screen.
+    const { rgba } = await frameWith(page,
+      "Module._z_paint_frame(), document.getElementById('record').click()");
+    const seconds = (Date.now() - started) / 1000;
+    assert.match(await message(page), /GIF saved as z-\d{8}-\d{6}\.gif/);
+    const bytes = await page.evaluate(async () =>
+      Array.from(new Uint8Array(await zDownloads[0].arrayBuffer())));
+
+    const folder = mkdtempSync(join(tmpdir(), "z-web-gif-"));
+    const gif = join(folder, "recording.gif");
+    writeFileSync(gif, Buffer.from(bytes));
+    const identify = spawnSync("identify", ["-format", "%w %h %T\n", gif], { encoding: "utf8" });
+    assert.equal(identify.status, 0, identify.stderr);
+    const frames = identify.stdout.trim().split("\n").map((line) => line.split(" ").map(Number));
+    assert.ok(frames.length > 10, `${frames.length} frames`);
+    const shown = frames.reduce((sum, [, , delay]) => sum + delay, 0) / 100;
+    assert.ok(Math.abs(shown - seconds) < 0.5, `${shown} s shown of ${seconds} s recorded`);
+    // The last frame, drawn over the ones before, is the screen when the recording stopped.
+    const last = join(folder, "last.png");
+    const convert = spawnSync("convert", [gif, "-coalesce", "-delete", "0--2", `PNG32:${last}`], { encoding: "utf8" });
+    assert.equal(convert.status, 0, convert.stderr);
+    const picture = readPng(readFileSync(last));
+    assert.deepEqual([picture.width, picture.height], [320, 200]);
+    assert.equal(differingPixels(rgba, picture), 0);
     assert.deepEqual(errors, []);
     await context.close();
   });

@@ -22,6 +22,9 @@ const zPage = (() => {
   // A save is written down here at once and forgotten when the browser's storage has it,
   // so that a page closed or reloaded right after a save still keeps it.
   const JOURNAL = "z-drives-journal:";
+  // The sixteen colours as the screen shows them, in the adapter's order.
+  const COLOURS = [0x000000, 0x0000aa, 0x00aa00, 0x00aaaa, 0xaa0000, 0xaa00aa, 0xaa5500,
+    0xaaaaaa, 0x555555, 0x5555ff, 0x55ff55, 0x55ffff, 0xff5555, 0xff55ff, 0xffff55, 0xffffff];
   // The program's error codes for a save that failed, in words.
   const ERRORS = {
     52: "bad file number", 61: "disk full", 64: "bad file name", 67: "too many files",
@@ -61,6 +64,8 @@ const zPage = (() => {
   let messageTimer = null;
   let hintShown = false;
   let startAgain = null;
+  let recording = null;
+  const recordButton = document.getElementById("record");
   const drivesChannel = "BroadcastChannel" in window ? new BroadcastChannel("z-drives") : null;
 
   function setStatus(text) {
@@ -116,12 +121,67 @@ const zPage = (() => {
     drawScreen();
     ++zPage.paints;
     document.body.dataset.screen = text ? "text" : "graphics";
+    if (recording) recordFrame(rgba, text);
     if (!text && !hintShown) {
       hintShown = true;
       const where = narrowLayout.matches ? "below" : "beside";
       showMessage(`The buttons ${where} give every command. Keys: space a new pattern, h help, ` +
         "Ctrl+F11 / Ctrl+F12 slower and faster.", HINT_SECONDS);
     }
+  }
+
+  // GIF recording (Ctrl+F6, or the button): each frame the page paints, with its time.
+  const colourIndex = new Map(COLOURS.map((rgb, index) => [rgb, index]));
+  function recordFrame(rgba, text) {
+    let picture = null;
+    if (!text) {
+      // The frame shows each graphics pixel two wide.
+      picture = new Uint8Array(zGif.WIDTH * zGif.HEIGHT);
+      for (let i = 0; i < picture.length; ++i) {
+        const at = 8 * i;
+        picture[i] = colourIndex.get((rgba[at] << 16) | (rgba[at + 1] << 8) | rgba[at + 2]) ?? 0;
+      }
+    }
+    recording.frameShown(performance.now() / 1000, picture);
+    if (recording.full()) stopRecording();
+  }
+
+  function startRecording() {
+    recording = new zGif.Recording(COLOURS);
+    recordButton.setAttribute("aria-pressed", "true");
+    recordButton.textContent = "Stop GIF";
+    showMessage("Recording a GIF: Stop GIF or Ctrl+F6 ends it.");
+    // The screen as it is now is the recording's first frame.
+    Module._z_paint_frame();
+    recordFrame(new Uint8Array(frameContext.getImageData(0, 0, FRAME_WIDTH, FRAME_HEIGHT).data.buffer),
+      document.body.dataset.screen === "text");
+  }
+
+  function stopRecording() {
+    const gif = recording.stop(performance.now() / 1000);
+    const frames = recording.frames();
+    recording = null;
+    recordButton.setAttribute("aria-pressed", "false");
+    recordButton.textContent = "Save GIF";
+    if (!gif) {
+      showMessage("No GIF: the graphics screen did not show while recording.");
+      return;
+    }
+    const now = new Date();
+    const two = (n) => String(n).padStart(2, "0");
+    const name = `z-${now.getFullYear()}${two(now.getMonth() + 1)}${two(now.getDate())}-` +
+      `${two(now.getHours())}${two(now.getMinutes())}${two(now.getSeconds())}.gif`;
+    const link = document.createElement("a");
+    link.download = name;
+    link.href = URL.createObjectURL(new Blob([gif], { type: "image/gif" }));
+    link.click();
+    setTimeout(() => URL.revokeObjectURL(link.href), 60000);
+    showMessage(`GIF saved as ${name} (${frames} frames)`);
+  }
+
+  function toggleRecording() {
+    if (recording) stopRecording();
+    else startRecording();
   }
 
   function toggleFullScreen() {
@@ -162,6 +222,10 @@ const zPage = (() => {
     }
     if (browserKeeps(event)) return;
     event.preventDefault();
+    if (event.key === "F6" && event.ctrlKey && !event.altKey) {
+      if (!event.repeat) toggleRecording();
+      return;
+    }
     queueKey({
       key: event.key, shift: event.shiftKey, ctrl: event.ctrlKey, alt: event.altKey,
       altGraph: event.getModifierState("AltGraph"),
@@ -639,6 +703,7 @@ const zPage = (() => {
 
   function setUpPageButtons() {
     document.getElementById("full-screen").addEventListener("click", toggleFullScreen);
+    recordButton.addEventListener("click", toggleRecording);
     document.getElementById("link").addEventListener("click", () => {
       shareLink();
       if (narrowLayout.matches) setPanelOpen(true);
@@ -662,6 +727,7 @@ const zPage = (() => {
 
   function programEnded(how) {
     document.body.dataset.state = how;
+    if (recording) stopRecording();
     if (how === "ended") {
       setStatus("Z has ended.");
       endedPanel.hidden = false;
