@@ -4,7 +4,7 @@
 import { describe, test } from "node:test";
 import assert from "node:assert/strict";
 import { spawnSync } from "node:child_process";
-import { mkdtempSync, readFileSync, writeFileSync } from "node:fs";
+import { cpSync, mkdtempSync, readFileSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { serve } from "./browser.mjs";
@@ -281,6 +281,29 @@ describe("sharing and keeping", () => {
     await waitFor(page, () => document.body.dataset.state === "running" && zPage.stepsCompleted > 1000);
     assert.match(await screenText(page), /^ {80}\n/, "drawing, no screen opened");
     await context.close();
+  });
+
+  test("a new build's service worker replaces the files an older one kept", async () => {
+    const folder = mkdtempSync(join(tmpdir(), "z-web-build-"));
+    cpSync(WEB_DIR, folder, { recursive: true });
+    const server = await serve(folder);
+    const context = await newContext(session.browser.browser);
+    const page = await context.newPage();
+    const kept = () => page.evaluate(() => caches.keys());
+    await page.goto(`${server.url}?seed=5`);
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await waitFor(page, async () => (await caches.keys()).length === 1);
+    const [before] = await kept();
+    const worker = join(folder, "service-worker.js");
+    writeFileSync(worker, readFileSync(worker, "utf8").replace(before, "z-0123456789abcdef"));
+    await page.reload();
+    await waitFor(page, async () => {
+      const names = await caches.keys();
+      return names.length === 1 && names[0] === "z-0123456789abcdef";
+    });
+    assert.match(before, /^z-[0-9a-f]{16}$/);
+    await context.close();
+    server.close();
   });
 });
 
