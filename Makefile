@@ -36,8 +36,8 @@ fuzz: deps
 	bash scripts/run-fuzzers.sh
 
 # The browser build: build/web/index.html with z.js and z.wasm (open it through a web server,
-# e.g. `python3 -m http.server -d build/web -b 127.0.0.1`).
-web: deps
+# e.g. `python3 -m http.server -d build/web -b 127.0.0.1`). Its icons are the native build's.
+web: build
 	cmake --preset web
 	cmake --build --preset web
 
