@@ -1,5 +1,7 @@
 #include "files/safe_output.h"
 
+#include <cerrno>
+
 #include "display/text_excerpt.h"
 
 namespace z::files {
@@ -10,10 +12,13 @@ std::span<const std::uint8_t> bytesOf(std::string_view text) {
 }
 
 std::error_code stream(std::span<const std::uint8_t> bytes, std::ostream& out) {
+  errno = 0;
   out.write(reinterpret_cast<const char*>(bytes.data()),
             static_cast<std::streamsize>(bytes.size()));
   out.flush();
-  return out ? std::error_code{} : std::make_error_code(std::errc::io_error);
+  if (out) return {};
+  // The system's reason where the stream is a file's (a full disk, a closed pipe).
+  return {errno != 0 ? errno : EIO, std::generic_category()};
 }
 
 // The bytes beside the name, then put in place by `commit`.
