@@ -6,8 +6,11 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
+#include <csignal>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "files/file_system.h"
@@ -137,6 +140,39 @@ int createTemporaryBeside(const std::filesystem::path& target, std::filesystem::
   return -1;
 }
 
+// The process that a temporary's name (".NAME.PID.N.tmp", as createTemporaryBeside makes
+// them) says was writing it; empty for any other name.
+std::optional<pid_t> writerOfTemporary(std::string_view name) {
+  constexpr std::string_view kEnd = ".tmp";
+  if (!name.starts_with('.') || !name.ends_with(kEnd)) return std::nullopt;
+  name.remove_suffix(kEnd.size());
+  const auto number = [&name]() -> std::optional<long> {
+    const std::size_t point = name.rfind('.');
+    if (point == std::string_view::npos || point + 1 == name.size()) return std::nullopt;
+    long value = 0;
+    const char* end = name.data() + name.size();
+    const auto [rest, status] = std::from_chars(name.data() + point + 1, end, value);
+    if (status != std::errc{} || rest != end) return std::nullopt;
+    name = name.substr(0, point);
+    return value;
+  };
+  if (!number()) return std::nullopt;  // the attempt
+  const std::optional<long> pid = number();
+  if (!pid || *pid <= 0 || name.size() < 2) return std::nullopt;
+  return static_cast<pid_t>(*pid);
+}
+
+// Removes the temporaries in `folder` whose writer has gone without finishing them (killed,
+// or the machine stopped); those of running processes, this one's included, stay.
+void removeStaleTemporaries(const std::filesystem::path& folder) {
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+    const std::optional<pid_t> writer = writerOfTemporary(entry.path().filename().native());
+    if (!writer || ::kill(*writer, 0) == 0 || errno != ESRCH) continue;
+    if (entry.is_regular_file(error) && !entry.is_symlink(error)) ::unlink(entry.path().c_str());
+  }
+}
+
 class HostFileSystem final : public FileSystem {
  public:
   std::unique_ptr<InputFile> openForReading(const std::filesystem::path& path,
@@ -173,6 +209,7 @@ class HostFileSystem final : public FileSystem {
     std::filesystem::path target = path;
     std::optional<mode_t> keptMode;
     if (error = plainFileTarget(target, keptMode); error) return nullptr;
+    removeStaleTemporaries(target.parent_path());
     std::filesystem::path temporary;
     const int fd = createTemporaryBeside(target, temporary);
     if (fd < 0) {
