@@ -10,6 +10,8 @@
 #include <span>
 #include <system_error>
 
+#include "model/saved_files.h"
+
 namespace z::files {
 
 class InputFile {
@@ -35,8 +37,9 @@ class OutputFile {
     return std::make_error_code(std::errc::operation_not_supported);
   }
   // Asks commit to keep the file it replaces (if any) as a numbered backup beside it,
-  // NAME.~N~; a storage without backups (a stand-in held in memory) ignores it.
-  virtual void keepPreviousAsBackup() {}
+  // NAME.~N~, unless that file is one of `own`, and to add the file it puts in place to
+  // `own`. A storage without backups (a stand-in held in memory) ignores it.
+  virtual void keepPreviousAsBackup(SavedFiles& own) { static_cast<void>(own); }
 };
 
 class FileSystem {

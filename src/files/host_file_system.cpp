@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <charconv>
 #include <csignal>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,6 +21,12 @@ namespace z::files {
 namespace {
 
 std::error_code lastError() { return {errno, std::generic_category()}; }
+
+FileIdentity identityOf(const struct stat& info) {
+  return {static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino),
+          static_cast<std::int64_t>(info.st_mtim.tv_sec),
+          static_cast<std::int64_t>(info.st_mtim.tv_nsec)};
+}
 
 // Owns one open descriptor.
 class Descriptor {
@@ -84,13 +91,19 @@ class HostOutputFile final : public OutputFile {
     return {};
   }
 
-  void keepPreviousAsBackup() override { keepBackup_ = true; }
+  void keepPreviousAsBackup(SavedFiles& own) override { own_ = &own; }
 
   std::error_code commit() override {
     if (std::error_code flushed = flushAndClose()) return flushed;
     std::filesystem::path backup;
-    if (keepBackup_) {
-      if (std::error_code error = keepNumberedBackup(target_, backup)) return error;
+    std::optional<FileIdentity> previous;
+    if (own_) {
+      // The file under the name as it is now: another run may have saved over this one's.
+      struct stat info {};
+      if (::stat(target_.c_str(), &info) == 0) previous = identityOf(info);
+      if (previous && !own_->contains(*previous)) {
+        if (std::error_code error = keepNumberedBackup(target_, backup)) return error;
+      }
     }
     if (::rename(temporary_.c_str(), target_.c_str()) != 0) {
       const std::error_code error = lastError();
@@ -99,6 +112,10 @@ class HostOutputFile final : public OutputFile {
       return error;
     }
     committed_ = true;
+    if (own_) {
+      if (previous) own_->erase(*previous);
+      own_->insert(written_);
+    }
     return {};
   }
 
@@ -116,13 +133,17 @@ class HostOutputFile final : public OutputFile {
   // Flushed before the file gets its name, so that a crash cannot put an empty file there.
   std::error_code flushAndClose() {
     if (::fsync(fd_.get()) != 0) return lastError();
+    struct stat info {};
+    if (::fstat(fd_.get(), &info) != 0) return lastError();
+    written_ = identityOf(info);
     return fd_.close();
   }
 
   Descriptor fd_;
   std::filesystem::path temporary_;
   std::filesystem::path target_;
-  bool keepBackup_ = false;
+  SavedFiles* own_ = nullptr;
+  FileIdentity written_;
   bool committed_ = false;
 };
 
