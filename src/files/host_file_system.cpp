@@ -119,11 +119,14 @@ class HostOutputFile final : public OutputFile {
     return {};
   }
 
-  std::error_code commitAsNew() override {
-    if (std::error_code flushed = flushAndClose()) return flushed;
+  std::error_code commitAsNew(const std::filesystem::path& name) override {
+    // Closed by an earlier try under a name that was taken.
+    if (fd_.get() >= 0) {
+      if (std::error_code flushed = flushAndClose()) return flushed;
+    }
     // A second name for the finished file, which the system refuses when the name is taken;
     // then the temporary goes, with the destructor.
-    if (::link(temporary_.c_str(), target_.c_str()) != 0) return lastError();
+    if (::link(temporary_.c_str(), name.c_str()) != 0) return lastError();
     ::unlink(temporary_.c_str());
     committed_ = true;
     return {};
