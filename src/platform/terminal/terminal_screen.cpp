@@ -89,7 +89,7 @@ void TerminalScreen::appendPixelImage(const sdl::ScreenSnapshot& snapshot, std::
   out += kHideCursor;
   appendMoveTo(place.left, place.top, out);
   out += imagePicture_->pixelImage(snapshot, place, size_.pixelWidth / size_.columns,
-                                   size_.pixelHeight / size_.rows, sequences_);
+                                   size_.pixelHeight / size_.rows);
   imageShown_ = snapshot;
 }
 

@@ -13,6 +13,8 @@
 #include "platform/terminal/chafa_picture.h"
 #include "platform/terminal/terminal_layout.h"
 
+using ChafaTermInfo = struct ChafaTermInfo;
+
 namespace z::terminal {
 
 struct TerminalAbilities {
