@@ -13,9 +13,9 @@
 #include "platform/cli/data_folder.h"
 #include "platform/cli/desktop_command_line.h"
 #include "platform/cli/standard_streams.h"
-#include "platform/sdl/run_program.h"
 #include "platform/sdl/window_hotkeys.h"
 #include "platform/x11/run_screen_saver.h"
+#include "run_desktop.h"
 #include "shell/run.h"
 
 namespace {
@@ -75,7 +75,7 @@ int runZ(std::span<const std::string_view> args) {
       break;
   }
   if (options.root || options.windowId) return runScreenSaver(options, dataFolder);
-  return z::sdl::runProgram(options, dataFolder, [&](z::Host& host) {
+  return z::runOnDesktop(options, dataFolder, [&](z::Host& host) {
     z::Program program(host, dataFolder);
     z::runUntilEnd(program, {.seed = options.seed, .autoRun = options.autoRun});
     return 0;

@@ -12,7 +12,7 @@
 namespace z::sdl {
 namespace {
 
-std::optional<pictures::ColorPicture> graphicsOf(const ScreenSnapshot& shown) {
+std::optional<pictures::ColorPicture> graphicsOf(const present::ScreenSnapshot& shown) {
   if (shown.mode != kGraphicsMode) return std::nullopt;
   return pictures::screenPicture(shown.videoBuffer, shown.pixelColors);
 }
@@ -35,8 +35,8 @@ pictures::RecordingNames newRecordingNames(const std::filesystem::path& whereGiv
 WindowRecorder::WindowRecorder(std::function<pictures::RecordingNames()> newNames)
     : newNames_(std::move(newNames)) {}
 
-std::optional<WindowRecorder::Outcome> WindowRecorder::toggle(double now,
-                                                              const ScreenSnapshot& shown) {
+std::optional<WindowRecorder::Outcome> WindowRecorder::toggle(
+    double now, const present::ScreenSnapshot& shown) {
   if (recording_) return stop(now);
   recording_.emplace(files::hostFileSystem(), newNames_());
   if (const std::error_code error = recording_->openError()) {
@@ -48,8 +48,8 @@ std::optional<WindowRecorder::Outcome> WindowRecorder::toggle(double now,
   return std::nullopt;
 }
 
-std::optional<WindowRecorder::Outcome> WindowRecorder::frameShown(double now,
-                                                                  const ScreenSnapshot& shown) {
+std::optional<WindowRecorder::Outcome> WindowRecorder::frameShown(
+    double now, const present::ScreenSnapshot& shown) {
   if (!recording_) return std::nullopt;
   recording_->frameShown(now, graphicsOf(shown));
   if (recording_->full()) return stop(now);

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "display/screen.h"
-#include "platform/sdl/frame_painter.h"
+#include "present/frame_painter.h"
 #include "platform/terminal/sixel_image.h"
 
 namespace z::terminal {
@@ -52,7 +52,7 @@ ChafaPicture::ChafaPicture(PictureMode mode)
     : mode_(mode),
       symbols_(chafa_symbol_map_new()),
       config_(chafa_canvas_config_new()),
-      frame_(static_cast<std::size_t>(sdl::kFrameWidth * sdl::kFrameHeight)) {
+      frame_(static_cast<std::size_t>(present::kFrameWidth * present::kFrameHeight)) {
   // Thin lines and slopes are what the patterns are made of.
   chafa_symbol_map_add_by_tags(
       symbols_, static_cast<ChafaSymbolTags>(CHAFA_SYMBOL_TAG_SPACE | CHAFA_SYMBOL_TAG_BLOCK |
@@ -72,7 +72,7 @@ ChafaPicture::~ChafaPicture() {
   chafa_symbol_map_unref(symbols_);
 }
 
-void ChafaPicture::drawInto(const sdl::ScreenSnapshot& snapshot, int columns, int rows) {
+void ChafaPicture::drawInto(const present::ScreenSnapshot& snapshot, int columns, int rows) {
   if (canvas_ == nullptr || columns != canvasColumns_ || rows != canvasRows_) {
     if (canvas_ != nullptr) chafa_canvas_unref(canvas_);
     chafa_canvas_config_set_geometry(config_, columns, rows);
@@ -81,13 +81,13 @@ void ChafaPicture::drawInto(const sdl::ScreenSnapshot& snapshot, int columns, in
     canvasRows_ = rows;
   }
   // The window's own painting of the screen, each pixel two wide as the monitor showed it.
-  sdl::paintFrame(snapshot, false, frame_);
+  present::paintFrame(snapshot, false, frame_);
   chafa_canvas_draw_all_pixels(canvas_, CHAFA_PIXEL_BGRA8_UNASSOCIATED,
-                               reinterpret_cast<const guint8*>(frame_.data()), sdl::kFrameWidth,
-                               sdl::kFrameHeight, sdl::kFrameWidth * 4);
+                               reinterpret_cast<const guint8*>(frame_.data()), present::kFrameWidth,
+                               present::kFrameHeight, present::kFrameWidth * 4);
 }
 
-void ChafaPicture::paintCells(const sdl::ScreenSnapshot& snapshot, CellRect place, CellGrid& grid) {
+void ChafaPicture::paintCells(const present::ScreenSnapshot& snapshot, CellRect place, CellGrid& grid) {
   drawInto(snapshot, place.columns, place.rows);
   for (int row = 0; row < place.rows; ++row) {
     for (int column = 0; column < place.columns; ++column) {
@@ -114,7 +114,7 @@ void ChafaPicture::paintCells(const sdl::ScreenSnapshot& snapshot, CellRect plac
   }
 }
 
-std::string ChafaPicture::pixelImage(const sdl::ScreenSnapshot& snapshot, CellRect place,
+std::string ChafaPicture::pixelImage(const present::ScreenSnapshot& snapshot, CellRect place,
                                      int cellWidth, int cellHeight) {
   if (mode_ == PictureMode::Kitty) return kittyImage(snapshot, place);
   // The cells' own size where the image may be that large, and whole bands of six rows.
@@ -124,10 +124,10 @@ std::string ChafaPicture::pixelImage(const sdl::ScreenSnapshot& snapshot, CellRe
   return sixelImage(snapshot, width, height);
 }
 
-std::string ChafaPicture::kittyImage(const sdl::ScreenSnapshot& snapshot, CellRect place) {
+std::string ChafaPicture::kittyImage(const present::ScreenSnapshot& snapshot, CellRect place) {
   // The screen at its own 320 x 200: kitty enlarges an image to its cells by nearest
   // neighbour, so its pixels stay crisp blocks in their colours.
-  sdl::paintFrame(snapshot, false, frame_);
+  present::paintFrame(snapshot, false, frame_);
   std::vector<Bytef> rgb;
   rgb.reserve(frame_.size() / 2 * 3);
   for (std::size_t at = 0; at < frame_.size(); at += 2) {  // each pixel is painted two wide

@@ -47,7 +47,7 @@ void appendBandRow(const std::vector<std::uint8_t>& bits, std::string& out) {
 
 }  // namespace
 
-std::string sixelImage(const sdl::ScreenSnapshot& snapshot, int width, int height) {
+std::string sixelImage(const present::ScreenSnapshot& snapshot, int width, int height) {
   if (width <= 0 || height <= 0) return {};
   const auto columns = static_cast<std::size_t>(width);
   // The screen's column and row under each pixel of the image.

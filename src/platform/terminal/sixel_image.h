@@ -6,7 +6,7 @@
 // pixel the screen's pixel under it, enlarged by nearest neighbour.
 #include <string>
 
-#include "platform/sdl/screen_snapshot.h"
+#include "present/screen_snapshot.h"
 
 namespace z::terminal {
 
@@ -17,6 +17,6 @@ inline constexpr int kMaxSixelHeight = 3072;
 
 // The screen at width x height pixels (each at most its bound above; a height in whole
 // bands of six rows); empty when either is not above 0.
-std::string sixelImage(const sdl::ScreenSnapshot& snapshot, int width, int height);
+std::string sixelImage(const present::ScreenSnapshot& snapshot, int width, int height);
 
 }  // namespace z::terminal

@@ -7,7 +7,7 @@
 #include <atomic>
 #include <stdexcept>
 
-#include "platform/sdl/frame_painter.h"
+#include "present/frame_painter.h"
 
 namespace z::x11 {
 namespace {
@@ -33,7 +33,7 @@ struct X11WindowPainter::Connection {
   Visual* visual = nullptr;
   int depth = 0;
   Window root = 0;
-  sdl::Extent screen{0, 0};
+  present::Extent screen{0, 0};
 
   ~Connection() {
     if (image != nullptr) {
@@ -79,7 +79,7 @@ X11WindowPainter::~X11WindowPainter() = default;
 
 int X11WindowPainter::connection() const { return ConnectionNumber(x_->display); }
 
-void X11WindowPainter::fitTo(sdl::Extent size) {
+void X11WindowPainter::fitTo(present::Extent size) {
   // Where the window stands on the screen; a window reaching beyond it (larger than the
   // screen, or partly off it) shows only the part on it.
   int x = 0;
@@ -93,7 +93,7 @@ void X11WindowPainter::fitTo(sdl::Extent size) {
     from = std::clamp(-at, 0, length);
     return std::clamp(std::min(length, screen - at) - from, 0, most);
   };
-  const sdl::Extent painted{visible(x, size.width, x_->screen.width, kMaxPainted.width, left_),
+  const present::Extent painted{visible(x, size.width, x_->screen.width, kMaxPainted.width, left_),
                             visible(y, size.height, x_->screen.height, kMaxPainted.height, top_)};
   if (painted.width == extent_.width && painted.height == extent_.height && x_->image != nullptr) {
     return;
@@ -146,15 +146,15 @@ bool X11WindowPainter::handleEvents() {
 void X11WindowPainter::show(std::span<const std::uint32_t> frame, bool graphics) {
   if (x_->image == nullptr) return;
   const int step = graphics ? 2 : 1;
-  const sdl::Extent source{sdl::kFrameWidth / step, sdl::kFrameHeight};
+  const present::Extent source{present::kFrameWidth / step, present::kFrameHeight};
   if (extent_.width != plannedFor_.width || extent_.height != plannedFor_.height ||
       source.width != plannedSourceWidth_) {
-    scaling_ = sdl::planScaling(scale_, source, extent_);
+    scaling_ = present::planScaling(scale_, source, extent_);
     plannedFor_ = extent_;
     plannedSourceWidth_ = source.width;
   }
-  sdl::drawScaled(scaling_, {frame, sdl::kFrameWidth, step}, source.height, extent_, pixels_.data(),
-                  extent_.width, rowCache_);
+  present::drawScaled(scaling_, {frame, present::kFrameWidth, step}, source.height, extent_,
+                      pixels_.data(), extent_.width, rowCache_);
   XPutImage(x_->display, window_, x_->gc, x_->image, 0, 0, left_, top_,
             static_cast<unsigned>(extent_.width), static_cast<unsigned>(extent_.height));
   XFlush(x_->display);

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "platform/cli/desktop_command_line.h"
-#include "platform/sdl/picture_scaling.h"
-#include "platform/sdl/window_layout.h"
 #include "platform/x11/draw_target.h"
+#include "present/picture_scaling.h"
+#include "present/window_layout.h"
 
 namespace z::x11 {
 
@@ -36,14 +36,14 @@ class X11WindowPainter {
   void show(std::span<const std::uint32_t> frame, bool graphics);
 
   // The most painted: more than any screen of today shows, and a few tens of megabytes.
-  static constexpr sdl::Extent kMaxPainted{7680, 4320};
+  static constexpr present::Extent kMaxPainted{7680, 4320};
 
   WindowId window() const { return window_; }
 
  private:
   struct Connection;
   // The window is now `size`: what of it can be seen is painted from now on.
-  void fitTo(sdl::Extent size);
+  void fitTo(present::Extent size);
   void makeImage();
 
   std::unique_ptr<Connection> x_;
@@ -51,13 +51,13 @@ class X11WindowPainter {
   // What is painted: extent_ pixels from (left_, top_) in the window.
   int left_ = 0;
   int top_ = 0;
-  sdl::Extent extent_{0, 0};
+  present::Extent extent_{0, 0};
   bool needsPainting_ = true;
   std::vector<std::uint32_t> pixels_;
   cli::ScaleMode scale_;
   // The plan for the current window size and source width; replanned when either changes.
-  sdl::PictureScaling scaling_;
-  sdl::Extent plannedFor_{0, 0};
+  present::PictureScaling scaling_;
+  present::Extent plannedFor_{0, 0};
   int plannedSourceWidth_ = 0;
   std::vector<std::uint32_t> rowCache_;
 };
