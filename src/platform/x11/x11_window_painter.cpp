@@ -93,8 +93,9 @@ void X11WindowPainter::fitTo(present::Extent size) {
     from = std::clamp(-at, 0, length);
     return std::clamp(std::min(length, screen - at) - from, 0, most);
   };
-  const present::Extent painted{visible(x, size.width, x_->screen.width, kMaxPainted.width, left_),
-                            visible(y, size.height, x_->screen.height, kMaxPainted.height, top_)};
+  const present::Extent painted{
+      visible(x, size.width, x_->screen.width, kMaxPainted.width, left_),
+      visible(y, size.height, x_->screen.height, kMaxPainted.height, top_)};
   if (painted.width == extent_.width && painted.height == extent_.height && x_->image != nullptr) {
     return;
   }
