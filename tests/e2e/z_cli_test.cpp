@@ -1,9 +1,7 @@
 // z's command line as a user meets it: help, version and refused arguments, none of which
 // opens a window.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "support/render_fixture.h"
@@ -11,7 +9,6 @@
 namespace {
 
 using z::test::Outcome;
-using z::test::readFile;
 using z::test::RenderCli;
 
 class ZCli : public RenderCli {
@@ -19,12 +16,8 @@ class ZCli : public RenderCli {
   // No display, so that a z that did start would fall back to the terminal and end at once.
   // `environment`: what env makes of the environment besides.
   Outcome z(const std::string& args, const std::string& environment = "") const {
-    const std::string command =
-        "cd '" + at("").string() + "' && env -u DISPLAY -u WAYLAND_DISPLAY " + environment +
-        " XDG_DATA_HOME=/xdg '" Z_APP_PATH "' " + args + " >stdout.txt 2>stderr.txt </dev/null";
-    const int status = std::system(command.c_str());
-    EXPECT_TRUE(WIFEXITED(status)) << command;
-    return {WEXITSTATUS(status), readFile(at("stdout.txt")), readFile(at("stderr.txt"))};
+    return shell("env -u DISPLAY -u WAYLAND_DISPLAY " + environment +
+                 " XDG_DATA_HOME=/xdg '" Z_APP_PATH "' " + args + " >stdout.txt </dev/null");
   }
 };
 
