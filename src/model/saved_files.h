@@ -4,6 +4,7 @@
 // another file, however it is named.
 #include <cstdint>
 #include <set>
+#include <tuple>
 
 namespace z {
 
@@ -12,7 +13,11 @@ struct FileIdentity {
   std::uint64_t inode = 0;
   std::int64_t modifiedSeconds = 0;
   std::int64_t modifiedNanoseconds = 0;
-  auto operator<=>(const FileIdentity&) const = default;
+
+  friend bool operator<(const FileIdentity& a, const FileIdentity& b) {
+    return std::tie(a.device, a.inode, a.modifiedSeconds, a.modifiedNanoseconds) <
+           std::tie(b.device, b.inode, b.modifiedSeconds, b.modifiedNanoseconds);
+  }
 };
 
 using SavedFiles = std::set<FileIdentity>;

@@ -9,8 +9,8 @@
 #include <string_view>
 
 #include "display/screen.h"
-#include "present/frame_painter.h"
 #include "platform/terminal/sixel_image.h"
+#include "present/frame_painter.h"
 
 namespace z::terminal {
 namespace {
@@ -87,7 +87,8 @@ void ChafaPicture::drawInto(const present::ScreenSnapshot& snapshot, int columns
                                present::kFrameHeight, present::kFrameWidth * 4);
 }
 
-void ChafaPicture::paintCells(const present::ScreenSnapshot& snapshot, CellRect place, CellGrid& grid) {
+void ChafaPicture::paintCells(const present::ScreenSnapshot& snapshot, CellRect place,
+                              CellGrid& grid) {
   drawInto(snapshot, place.columns, place.rows);
   for (int row = 0; row < place.rows; ++row) {
     for (int column = 0; column < place.columns; ++column) {

@@ -4,9 +4,8 @@
 // asks the program to end; when the process has not ended kGrace later, because the X
 // server no longer answers (stopped, or still swallowing a picture in flight), it ends
 // there, with status 0, waiting on nothing.
-#include <signal.h>
-
 #include <chrono>
+#include <csignal>
 #include <functional>
 #include <mutex>
 #include <thread>
