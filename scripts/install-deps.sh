@@ -22,8 +22,10 @@ test_packages=(
   python3
   xvfb x11-apps x11-utils xdotool imagemagick openbox weston sox time tmux xterm kitty
   mandoc desktop-file-utils appstream debhelper lintian xscreensaver
+  libxml2-utils librsvg2-bin
 )
-web_packages=(cmake ninja-build console-setup-linux emscripten node-acorn nodejs)
+# The page takes its icons from the program's own build.
+web_packages=("${run_packages[@]}" emscripten node-acorn nodejs)
 browser_packages=(nodejs chromium)
 
 list_only=false
