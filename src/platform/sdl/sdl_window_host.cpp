@@ -149,7 +149,9 @@ void SdlWindowHost::perform(WindowCommand command, bool repeated) {
       if (!repeated) saveScreenshot();
       break;
     case WindowCommand::ToggleRecording:
-      if (!repeated) tell(recorder_.toggle(seconds(Clock::now()), shown_));
+      if (repeated) break;
+      tell(recorder_.toggle(seconds(Clock::now()), shown_));
+      if (recorder_.recording()) showMessage({"Recording", "Ctrl+F6 again saves it"});
       break;
     case WindowCommand::ShowKeys:
       if (!repeated) toggleKeys();
