@@ -16,7 +16,7 @@ const char kRenderUsage[] =
     "           [--start-time HH:MM:SS] [--drives DIR]\n"
     "           [--pic FILE] [--png FILE] [--state FILE] [--sound-log FILE] [--text FILE]\n"
     "           [--gif FILE [--gif-every K] [--gif-delay CS]] [--prm FILE]\n"
-    "           [--zoom N] [--aspect]\n"
+    "           [--zoom N] [--aspect] [--pattern CODE] [--print-pattern]\n"
     "  z-render --pic-to-png IN.PIC OUT.png [--background N] [--palette 0|1|2]\n"
     "           [--zoom N] [--aspect]\n"
     "  z-render --help | --version\n"
@@ -41,6 +41,9 @@ const char kRenderUsage[] =
     "  --gif-every K         a GIF frame every K generation steps (default 10)\n"
     "  --gif-delay CS        hundredths of a second each frame shows, 2..65535 (default 4)\n"
     "  --prm FILE            start the run from a saved parameter set, read as \"r\" reads it\n"
+    "  --pattern CODE        start from a pattern code instead of the first random pattern;\n"
+    "                        the clock starts where the code's pattern began\n"
+    "  --print-pattern       print the code of the pattern on the screen at the end\n"
     "  --zoom N              enlarge the PNG or GIF: each pixel N x N, N from 1 to 10\n"
     "  --aspect              the 4:3 shape of the display: each pixel 5 x 6 (with --zoom N:\n"
     "                        N wide and the nearest whole number to 1.2 N tall)\n"
@@ -173,6 +176,18 @@ const std::map<std::string_view, Option>& options() {
       {"--prm",
        {Group::Run, [](CommandLine& c, Reader& r,
                        std::string_view o) { c.run.prmFile = parsePath(o, r.value(o)); }}},
+      {"--pattern",
+       {Group::Run,
+        [](CommandLine& c, Reader& r, std::string_view o) {
+          const std::string_view code = r.value(o);
+          try {
+            c.run.pattern = decodePatternCode(code);
+          } catch (const PatternCodeError& e) {
+            throw UsageError(std::string(o) + " " + quoted(code) + ": " + e.what());
+          }
+        }}},
+      {"--print-pattern",
+       {Group::Run, [](CommandLine& c, Reader&, std::string_view) { c.run.printPattern = true; }}},
       {"--zoom",
        {Group::ImageSetting,
         [](CommandLine& c, Reader& r, std::string_view o) {
@@ -224,6 +239,7 @@ void checkFileRoles(const CommandLine& commandLine) {
   std::vector<NamedFile> inputs;
   std::vector<NamedFile> outputs;
   bool digest = false;
+  bool printPattern = false;
   if (commandLine.action == CommandLine::Action::Convert) {
     inputs.push_back({"--pic-to-png", commandLine.convert.picFile});
     outputs.push_back({"--pic-to-png", commandLine.convert.pngFile});
@@ -239,9 +255,12 @@ void checkFileRoles(const CommandLine& commandLine) {
       if (*file) outputs.push_back({option, **file});
     }
     digest = run.digest;
+    printPattern = run.printPattern;
   }
+  // The digest and the pattern code are lines of text and can share the standard output.
   std::optional<std::string_view> streamedBy;
   if (digest) streamedBy = "--digest";
+  if (printPattern && !streamedBy) streamedBy = "--print-pattern";
   for (std::size_t i = 0; i < outputs.size(); ++i) {
     const NamedFile& output = outputs[i];
     if (files::namesStandardOutput(output.file)) {
@@ -276,6 +295,7 @@ CommandLine parseCommandLine(std::span<const std::string_view> args) {
   std::optional<std::string_view> imageSetting;
   std::optional<std::string_view> gifSetting;
   bool convert = false;
+  bool startTimeGiven = false;
   ArgumentReader reader(args);
   while (!reader.done()) {
     const std::string_view argument = reader.take();
@@ -295,6 +315,7 @@ CommandLine parseCommandLine(std::span<const std::string_view> args) {
     if (option.group == Group::Convert) convert = true;
     if (option.group == Group::ImageSetting && !imageSetting) imageSetting = argument;
     if (argument.starts_with("--gif-") && !gifSetting) gifSetting = argument;
+    if (argument == "--start-time") startTimeGiven = true;
   }
   if (convert && runOption) {
     throw UsageError(std::string(*runOption) + " cannot be used with --pic-to-png");
@@ -310,6 +331,14 @@ CommandLine parseCommandLine(std::span<const std::string_view> args) {
                      " is only used with --png, --gif or --pic-to-png");
   }
   if (commandLine.run.gifFile) checkGifLength(commandLine.run);
+  if (commandLine.run.pattern && commandLine.run.prmFile) {
+    throw UsageError("--pattern and --prm cannot be combined: a pattern code holds its parameters");
+  }
+  if (commandLine.run.pattern && startTimeGiven) {
+    throw UsageError(
+        "--pattern and --start-time cannot be combined: the clock starts where the "
+        "code's pattern began");
+  }
   const pictures::PixelScale scale = pictures::pixelScaleFor(commandLine.zoom, commandLine.aspect);
   commandLine.run.pixelScale = scale;
   commandLine.convert.pixelScale = scale;

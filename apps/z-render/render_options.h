@@ -12,6 +12,7 @@
 #include "platform/headless/step_rate.h"
 #include "platform/pictures/color_picture.h"
 #include "platform/pictures/gif_encoder.h"
+#include "shell/pattern_code.h"
 
 namespace z::headless {
 
@@ -41,6 +42,10 @@ struct RunOptions {
   // The parameter set the run starts from, read as "r" reads one.
   std::optional<std::filesystem::path> prmFile;
   pictures::PixelScale pixelScale;  // of the PNG and the GIF
+  // The pattern code the run starts from, and whether to print the code of the pattern on
+  // the screen at the end.
+  std::optional<PatternCode> pattern;
+  bool printPattern = false;
   // Print a digest of the final picture and state on standard output (replay checks).
   bool digest = false;
 };

@@ -71,7 +71,7 @@ int writeOutputs(const Program& program, const SoundLog& soundLog, std::optional
   writer.write(options.stateFile, stateJson(program));
   writer.write(options.soundLogFile, soundLog.text());
   writer.write(options.textFile, textScreenDump(screen));
-  if (options.digest) printDigest(video, stateJson(program), out);
+  if (options.digest) printDigest(video, stateJson(program, StateKeys::Digested), out);
   return writer.failed() ? kExitFileFailed : kExitOk;
 }
 
@@ -90,9 +90,12 @@ int runRender(const RunOptions& options, std::ostream& out, std::ostream& err) {
     }
     parameterFile = std::move(read.bytes);
   }
-  HeadlessHost host(std::move(script),
-                    SimulatedClock(options.startSecondOfDay, options.stepsPerSecond),
-                    options.steps);
+  // A pattern code's run keeps the clock of the run it came from.
+  const SimulatedClock clock =
+      options.pattern ? SimulatedClock::startingAt(options.pattern->firstStepMillisecond,
+                                                   options.stepsPerSecond)
+                      : SimulatedClock(options.startSecondOfDay, options.stepsPerSecond);
+  HeadlessHost host(std::move(script), clock, options.steps);
   Program program(host, options.drives);
   SoundLog soundLog;
   if (options.soundLogFile) program.display.sound.setListener(&soundLog);
@@ -102,8 +105,15 @@ int runRender(const RunOptions& options, std::ostream& out, std::ostream& err) {
     host.observeSteps([&gif](std::int64_t completed) { gif->stepsCompleted(completed); });
   }
   // Every way the run ends (the script's end, "e", Ctrl-Break) leads to the outputs.
-  runUntilEnd(program, {.seed = options.seed, .parameterFile = std::move(parameterFile)});
-  return writeOutputs(program, soundLog, gif, options, out, err);
+  runUntilEnd(program, {.seed = options.seed,
+                        .parameterFile = std::move(parameterFile),
+                        .pattern = options.pattern});
+  const int status = writeOutputs(program, soundLog, gif, options, out, err);
+  if (options.printPattern) {
+    const PatternBeginning& began = program.patternBeginning;
+    out << encodePatternCode({began, host.clock().millisecondOfStep(began.firstStep)}) << "\n";
+  }
+  return status;
 }
 
 }  // namespace z::headless

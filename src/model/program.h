@@ -13,6 +13,7 @@
 #include "model/error_trap.h"
 #include "model/generation_ring.h"
 #include "model/parameter_set.h"
+#include "model/pattern_beginning.h"
 #include "model/run_state.h"
 
 namespace z {
@@ -41,6 +42,10 @@ struct Program {
   std::set<std::filesystem::path> savedFiles;
   std::int64_t stepsRun = 0;
   std::int64_t patternsStarted = 0;
+  // Where the current pattern fields and lastPattern were drawn from, swapped with them.
+  FieldsDrawnFrom fieldsDrawnFrom;
+  FieldsDrawnFrom lastPatternDrawnFrom;
+  PatternBeginning patternBeginning;
 };
 
 }  // namespace z

@@ -131,6 +131,7 @@ bool boredomStrikes(Program& program) {
 void startNewPattern(Program& program) {
   ParameterSet& p = program.params;
   saveLastPattern(program);
+  program.fieldsDrawnFrom = program.display.random.state();
   drawRandomPattern(program);
   for (Dot& dot : program.dots) {
     dot.prevX = kNoPreviousPoint;
@@ -149,6 +150,7 @@ void startNewPattern(Program& program) {
   program.rememberedTime = program.display.clock.clockText();
   program.display.screen.clearScreen();
   ++program.patternsStarted;
+  markPatternBegan(program, program.stepsRun);
 }
 
 bool generationStep(Program& program) {

@@ -4,10 +4,12 @@
 #include "files/files.h"
 #include "model/parameter_table.h"
 #include "model/program.h"
+#include "model/state_operations.h"
 #include "screens/screens.h"
 #include "shell/commands.h"
 #include "shell/main_loop.h"
 #include "shell/palette.h"
+#include "shell/pattern_code.h"
 
 namespace z {
 
@@ -89,7 +91,9 @@ void startUp(Program& program, const StartupOptions& options) {
   if (options.parameterFile) {
     restoreParametersFrom(program, *options.parameterFile);
     settleRestoredParameters(program);
+    markPatternBegan(program, program.stepsRun);
   }
+  if (options.pattern) startFromPatternCode(program, *options.pattern);
 }
 
 }  // namespace z

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "display/numeric.h"
+#include "shell/pattern_code.h"
 
 namespace z {
 
@@ -17,6 +18,8 @@ struct StartupOptions {
   std::optional<std::vector<std::uint8_t>> parameterFile = std::nullopt;
   // AutoRun on from the start, without the cue that the "a" key sounds.
   bool autoRun = false;
+  // A pattern code to start from instead of the first random pattern.
+  std::optional<PatternCode> pattern = std::nullopt;
 };
 
 // Start-up up to and including the first startNewPattern (and the restore of the starting
