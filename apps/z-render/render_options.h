@@ -50,6 +50,22 @@ struct RunOptions {
   bool digest = false;
 };
 
+inline constexpr std::size_t kMaxSheetTiles = 1000;
+inline constexpr std::size_t kMaxSheetCodesBytes = std::size_t{1024} * 1024;
+inline constexpr int kDefaultSheetColumns = 5;
+
+struct SeedRange {
+  int first = 0;
+  int last = 0;
+};
+
+// A contact sheet of the seeds of a range, or of the codes of a file, run as RunOptions say.
+struct SheetOptions {
+  std::optional<SeedRange> seeds;
+  std::optional<std::filesystem::path> codesFile;
+  int columns = kDefaultSheetColumns;
+};
+
 // Palette 2 is the third palette.
 struct ConvertOptions {
   std::filesystem::path picFile;
@@ -60,9 +76,10 @@ struct ConvertOptions {
 };
 
 struct CommandLine {
-  enum class Action { Run, Convert, Help, Version };
+  enum class Action { Run, Sheet, Convert, Help, Version };
   Action action = Action::Run;
   RunOptions run;
+  SheetOptions sheet;
   ConvertOptions convert;
   // The image settings as given; both options carry the pixel scale they make.
   std::optional<int> zoom;

@@ -6,7 +6,6 @@
 #include <span>
 #include <utility>
 
-#include "display/text_excerpt.h"
 #include "files/bounded_read.h"
 #include "files/picture_file.h"
 #include "model/program.h"
@@ -14,7 +13,7 @@
 #include "platform/headless/screen_image.h"
 #include "platform/headless/sound_log.h"
 #include "platform/headless/text_screen_dump.h"
-#include "shell/run.h"
+#include "z-render/headless_run.h"
 #include "z-render/output_writer.h"
 #include "z-render/run_gif.h"
 #include "z-render/state_json.h"
@@ -22,24 +21,8 @@
 namespace z::headless {
 namespace {
 
-std::vector<ScriptedKey> loadKeyScript(const std::filesystem::path& file) {
-  const files::BoundedRead read = files::readBoundedFile(file, kKeyScriptMaxBytes, "the key file");
-  if (!read.error.empty()) throw UsageError(read.error);
-  try {
-    return parseKeyScript({reinterpret_cast<const char*>(read.bytes.data()), read.bytes.size()});
-  } catch (const KeyScriptError& e) {
-    throw UsageError("key file " + textExcerpt(file.native(), kNameExcerptLength) + ", " +
-                     e.what());
-  }
-}
-
 // A saved parameter set is under 1 KiB; anything near this bound is no parameter file.
 constexpr std::size_t kMaxParameterFileSize = std::size_t{1024} * 1024;
-
-// The picture went with a switch to text mode: the graphics outputs then show an empty screen.
-VideoBuffer finalVideoBuffer(const Screen& screen) {
-  return screen.mode() == kGraphicsMode ? screen.videoBuffer() : VideoBuffer{};
-}
 
 // FNV-1a, 64 bits: a short fingerprint that two identical runs share.
 std::uint64_t fingerprint(std::span<const std::uint8_t> bytes) {
@@ -57,11 +40,13 @@ void printDigest(const VideoBuffer& video, const std::string& state, std::ostrea
   out << line;
 }
 
-int writeOutputs(const Program& program, const SoundLog& soundLog, std::optional<RunGif>& gif,
-                 const RunOptions& options, std::ostream& out, std::ostream& err) {
+int writeOutputs(const HeadlessRun& run, const SoundLog& soundLog, std::optional<RunGif>& gif,
+                 std::ostream& out, std::ostream& err) {
+  const Program& program = run.program;
+  const RunOptions& options = run.options;
   const Screen& screen = program.display.screen;
-  const VideoBuffer video = finalVideoBuffer(screen);
-  const pictures::ColorPicture picture = pictures::screenPicture(video, screen.pixelColors());
+  const VideoBuffer video = run.finalVideo();
+  const pictures::ColorPicture picture = run.finalPicture();
   OutputWriter writer(out, err);
   writer.write(options.picFile, files::buildPictureFile(video));
   if (options.pngFile) {
@@ -72,6 +57,7 @@ int writeOutputs(const Program& program, const SoundLog& soundLog, std::optional
   writer.write(options.soundLogFile, soundLog.text());
   writer.write(options.textFile, textScreenDump(screen));
   if (options.digest) printDigest(video, stateJson(program, StateKeys::Digested), out);
+  if (options.printPattern) out << run.patternCode() << "\n";
   return writer.failed() ? kExitFileFailed : kExitOk;
 }
 
@@ -90,30 +76,18 @@ int runRender(const RunOptions& options, std::ostream& out, std::ostream& err) {
     }
     parameterFile = std::move(read.bytes);
   }
-  // A pattern code's run keeps the clock of the run it came from.
-  const SimulatedClock clock =
-      options.pattern ? SimulatedClock::startingAt(options.pattern->firstStepMillisecond,
-                                                   options.stepsPerSecond)
-                      : SimulatedClock(options.startSecondOfDay, options.stepsPerSecond);
-  HeadlessHost host(std::move(script), clock, options.steps);
-  Program program(host, options.drives);
+  HeadlessRun run(options, std::move(script));
+  Program& program = run.program;
   SoundLog soundLog;
   if (options.soundLogFile) program.display.sound.setListener(&soundLog);
   std::optional<RunGif> gif;
   if (options.gifFile) {
     gif.emplace(options, program.display.screen, out);
-    host.observeSteps([&gif](std::int64_t completed) { gif->stepsCompleted(completed); });
+    run.host.observeSteps([&gif](std::int64_t completed) { gif->stepsCompleted(completed); });
   }
   // Every way the run ends (the script's end, "e", Ctrl-Break) leads to the outputs.
-  runUntilEnd(program, {.seed = options.seed,
-                        .parameterFile = std::move(parameterFile),
-                        .pattern = options.pattern});
-  const int status = writeOutputs(program, soundLog, gif, options, out, err);
-  if (options.printPattern) {
-    const PatternBeginning& began = program.patternBeginning;
-    out << encodePatternCode({began, host.clock().millisecondOfStep(began.firstStep)}) << "\n";
-  }
-  return status;
+  run.run(std::move(parameterFile));
+  return writeOutputs(run, soundLog, gif, out, err);
 }
 
 }  // namespace z::headless
