@@ -8,6 +8,7 @@
 #include "shell/commands.h"
 #include "shell/error_locations.h"
 #include "shell/palette.h"
+#include "shell/pattern_playlist.h"
 #include "shell/randomizer.h"
 
 namespace z {
@@ -170,7 +171,7 @@ bool generationStep(Program& program) {
   return program.run.newPatternRequested == 1;
 }
 
-void runMainLoop(Program& program) {
+void runMainLoop(Program& program, PatternPlaylist* playlist) {
   Host& host = program.display.host;
   host.generationStepsCompleted(program.stepsRun);
   for (;;) {
@@ -178,7 +179,12 @@ void runMainLoop(Program& program) {
     const bool newPattern = generationStep(program);
     ++program.stepsRun;
     host.generationStepsCompleted(program.stepsRun);
-    if (newPattern) startNewPattern(program);
+    if (!newPattern) continue;
+    if (playlist != nullptr) {
+      playlist->startNext(program);
+    } else {
+      startNewPattern(program);
+    }
   }
 }
 

@@ -69,10 +69,6 @@ std::vector<Number> numbersOf(State& s) {
   return numbers;
 }
 
-std::vector<Number> numbersOf(const PatternBeginning& b) {
-  return numbersOf(const_cast<PatternBeginning&>(b));  // only read through
-}
-
 bool same(Number a, Number b) {
   if (std::holds_alternative<float*>(a)) {
     return std::bit_cast<std::uint32_t>(*std::get<float*>(a)) ==
@@ -130,7 +126,8 @@ ClockText clockTextOf(int second) {
   return formatClockTime({second / 3600, second / 60 % 60, second % 60, 0});
 }
 
-void writeDifferences(BitWriter& out, const PatternBeginning& b, const PatternBeginning& plain) {
+// By value: the numbers are reached through pointers that could write as well.
+void writeDifferences(BitWriter& out, PatternBeginning b, PatternBeginning plain) {
   const std::vector<Number> numbers = numbersOf(b);
   const std::vector<Number> plainNumbers = numbersOf(plain);
   std::size_t next = 0;  // the first number not yet passed over
@@ -279,7 +276,7 @@ PatternCode decodePatternCode(std::string_view text) {
   }
   std::vector<std::uint8_t> bytes = *decoded;
   if (bytes.size() < 3) damaged();
-  const std::uint16_t check =
+  const auto check =
       static_cast<std::uint16_t>((bytes[bytes.size() - 2] << 8) | bytes[bytes.size() - 1]);
   bytes.resize(bytes.size() - 2);
   if (crc16(bytes) != check) {
@@ -310,7 +307,7 @@ std::string currentPatternCode(const Program& program) {
 }
 
 void startFromPatternCode(Program& program, const PatternCode& pattern) {
-  const PatternBeginning& b = pattern.beginning;
+  PatternBeginning b = pattern.beginning;  // a copy to read through numbersOf
   saveLastPattern(program);
   const std::vector<Number> from = numbersOf(b);
   const std::vector<Number> to = numbersOf(program);

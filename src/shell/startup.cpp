@@ -10,6 +10,7 @@
 #include "shell/main_loop.h"
 #include "shell/palette.h"
 #include "shell/pattern_code.h"
+#include "shell/pattern_playlist.h"
 
 namespace z {
 
@@ -94,6 +95,7 @@ void startUp(Program& program, const StartupOptions& options) {
     markPatternBegan(program, program.stepsRun);
   }
   if (options.pattern) startFromPatternCode(program, *options.pattern);
+  if (options.playlist != nullptr) options.playlist->startNext(program);
 }
 
 }  // namespace z

@@ -9,6 +9,7 @@
 namespace z {
 
 struct Program;
+class PatternPlaylist;
 
 struct StartupOptions {
   // The headless runner gives the seed and shows no title screen and no display check.
@@ -20,6 +21,8 @@ struct StartupOptions {
   bool autoRun = false;
   // A pattern code to start from instead of the first random pattern.
   std::optional<PatternCode> pattern = std::nullopt;
+  // Patterns to play one after another instead of random ones, from the first on.
+  PatternPlaylist* playlist = nullptr;
 };
 
 // Start-up up to and including the first startNewPattern (and the restore of the starting
