@@ -19,7 +19,9 @@ namespace z {
 // pattern code names it instead of the drawn values. It travels with the fields.
 using FieldsDrawnFrom = std::optional<std::uint32_t>;
 
-struct PatternBeginning {
+// What the generation steps read and change, apart from the display services: the parameter
+// set, the switches, the dots, the ring and the pattern's running values.
+struct PatternState {
   ParameterSet params;
   RunState run;
   std::array<Dot, 2> dots{};
@@ -27,6 +29,9 @@ struct PatternBeginning {
   float patternTime = 0.0f;
   float parametricU = 0.0f;
   float parametricV = 0.0f;
+};
+
+struct PatternBeginning : PatternState {
   std::uint32_t randomState = 0;
   ClockText rememberedTime;
   TimeOfDay timeOfDay;         // as the host's clock read it

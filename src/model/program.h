@@ -1,6 +1,6 @@
 #pragma once
 // All state of one run, in one instance: the parameter set, the dots, the generation ring,
-// the pattern's running values, the editor state and the display services.
+// the pattern's running values (PatternState), the editor state and the display services.
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -18,7 +18,7 @@
 
 namespace z {
 
-struct Program {
+struct Program : PatternState {
   // driveRoot: the folder that holds one folder per drive letter.
   Program(Host& host, std::filesystem::path driveRoot);
   Program(const Program&) = delete;
@@ -26,15 +26,8 @@ struct Program {
 
   Dot& dot(int d) { return dots[static_cast<std::size_t>(d - 1)]; }
 
-  ParameterSet params;
-  RunState run;
   ErrorTrap errorTrap;
   Display display;
-  std::array<Dot, 2> dots{};
-  GenerationRing ring;
-  float patternTime = 0.0f;
-  float parametricU = 0.0f;
-  float parametricV = 0.0f;
   ClockText rememberedTime;
   EditorState editor;
   std::filesystem::path driveRoot;

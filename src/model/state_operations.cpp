@@ -23,13 +23,7 @@ void clearGenerations(Program& program) {
 
 void markPatternBegan(Program& program, std::int64_t firstStep) {
   PatternBeginning& b = program.patternBeginning;
-  b.params = program.params;
-  b.run = program.run;
-  b.dots = program.dots;
-  b.ring = program.ring;
-  b.patternTime = program.patternTime;
-  b.parametricU = program.parametricU;
-  b.parametricV = program.parametricV;
+  static_cast<PatternState&>(b) = program;
   b.randomState = program.display.random.state();
   b.rememberedTime = program.rememberedTime;
   b.timeOfDay = program.display.host.timeOfDay();

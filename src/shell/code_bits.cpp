@@ -81,14 +81,13 @@ bool BitReader::atEnd() const {
 }
 
 std::uint16_t crc16(const std::vector<std::uint8_t>& bytes) {
-  std::uint16_t crc = 0xFFFF;
+  std::uint32_t crc = 0xFFFF;
   for (const std::uint8_t b : bytes) {
-    crc = static_cast<std::uint16_t>(crc ^ (b << 8));
-    for (int i = 0; i < 8; ++i) {
-      crc = static_cast<std::uint16_t>((crc & 0x8000u) != 0 ? (crc << 1) ^ 0x1021u : crc << 1);
-    }
+    crc ^= std::uint32_t{b} << 8;
+    for (int i = 0; i < 8; ++i) crc = (crc & 0x8000u) != 0 ? (crc << 1) ^ 0x1021u : crc << 1;
+    crc &= 0xFFFFu;
   }
-  return crc;
+  return static_cast<std::uint16_t>(crc);
 }
 
 std::string toUrlSafeBase64(const std::vector<std::uint8_t>& bytes) {

@@ -33,8 +33,7 @@ using Number = std::variant<i16*, float*, int*>;
 // Every number a pattern's run reads from its beginning on, apart from the ring, the random
 // state and the clock: the parameters (not the file settings, which belong to the user's
 // session), the drawing area, the switches and colours, the dots and the running values.
-template <typename State>
-std::vector<Number> numbersOf(State& s) {
+std::vector<Number> numbersOf(PatternState& s) {
   std::vector<Number> numbers;
   for (const Field& field : parameterTable()) {
     if ((field.places[0].screens & kFileScreen) != 0) continue;
