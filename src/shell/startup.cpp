@@ -94,7 +94,12 @@ void startUp(Program& program, const StartupOptions& options) {
     settleRestoredParameters(program);
     markPatternBegan(program, program.stepsRun);
   }
-  if (options.pattern) startFromPatternCode(program, *options.pattern);
+  if (options.pattern) {
+    // AutoRun asked for at start-up (the screen saver's) goes on with the code's pattern.
+    PatternCode pattern = *options.pattern;
+    if (options.autoRun) pattern.beginning.run.autoRun = 1;
+    startFromPatternCode(program, pattern);
+  }
   if (options.playlist != nullptr) options.playlist->startNext(program);
 }
 
