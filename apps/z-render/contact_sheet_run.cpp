@@ -11,6 +11,7 @@
 #include "display/text_excerpt.h"
 #include "files/bounded_read.h"
 #include "platform/pictures/contact_sheet.h"
+#include "shell/pattern_playlist.h"
 #include "z-render/headless_run.h"
 #include "z-render/output_writer.h"
 #include "z-render/render_run.h"
@@ -29,30 +30,24 @@ std::vector<Tile> codeTiles(const RunOptions& base, const std::filesystem::path&
   const files::BoundedRead read =
       files::readBoundedFile(file, kMaxSheetCodesBytes, "the codes file");
   if (!read.error.empty()) throw UsageError(read.error);
-  const std::string text(read.bytes.begin(), read.bytes.end());
+  std::vector<NumberedPattern> codes;
+  try {
+    codes = readPatternCodes({reinterpret_cast<const char*>(read.bytes.data()), read.bytes.size()});
+  } catch (const PatternCodeError& e) {
+    throw UsageError("--sheet-codes " + textExcerpt(file.native(), kNameExcerptLength) + " " +
+                     e.what());
+  }
+  if (codes.empty()) throw UsageError("--sheet-codes: no codes in " + cli::quoted(file.native()));
+  if (codes.size() > kMaxSheetTiles) {
+    throw UsageError("--sheet-codes: more than " + std::to_string(kMaxSheetTiles) + " codes in " +
+                     cli::quoted(file.native()));
+  }
   std::vector<Tile> tiles;
-  std::size_t start = 0;
-  for (int line = 1; start < text.size(); ++line) {
-    std::size_t end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
-    std::string code = text.substr(start, end - start);
-    start = end + 1;
-    while (!code.empty() && (code.back() == '\r' || code.back() == ' ')) code.pop_back();
-    if (code.empty() || code[0] == '#') continue;
-    if (tiles.size() == kMaxSheetTiles) {
-      throw UsageError("--sheet-codes: more than " + std::to_string(kMaxSheetTiles) + " codes in " +
-                       cli::quoted(file.native()));
-    }
-    Tile tile{base, "line " + std::to_string(line)};
-    try {
-      tile.options.pattern = decodePatternCode(code);
-    } catch (const PatternCodeError& e) {
-      throw UsageError("--sheet-codes " + textExcerpt(file.native(), kNameExcerptLength) +
-                       " line " + std::to_string(line) + ": " + e.what());
-    }
+  for (NumberedPattern& code : codes) {
+    Tile tile{base, "line " + std::to_string(code.line)};
+    tile.options.pattern = std::move(code.pattern);
     tiles.push_back(std::move(tile));
   }
-  if (tiles.empty()) throw UsageError("--sheet-codes: no codes in " + cli::quoted(file.native()));
   return tiles;
 }
 

@@ -26,8 +26,8 @@ void PatternPlaylist::startNext(Program& program) {
   startFromPatternCode(program, pattern);
 }
 
-std::vector<PatternCode> readPatternCodes(std::string_view text) {
-  std::vector<PatternCode> codes;
+std::vector<NumberedPattern> readPatternCodes(std::string_view text) {
+  std::vector<NumberedPattern> codes;
   int line = 0;
   while (!text.empty()) {
     ++line;
@@ -37,7 +37,7 @@ std::vector<PatternCode> readPatternCodes(std::string_view text) {
     while (!code.empty() && (code.back() == '\r' || code.back() == ' ')) code.remove_suffix(1);
     if (code.empty() || code.front() == '#') continue;
     try {
-      codes.push_back(decodePatternCode(code));
+      codes.push_back({line, decodePatternCode(code)});
     } catch (const PatternCodeError& e) {
       throw PatternCodeError("line " + std::to_string(line) + ": " + e.what());
     }
@@ -45,6 +45,12 @@ std::vector<PatternCode> readPatternCodes(std::string_view text) {
   return codes;
 }
 
-std::vector<PatternCode> curatedCollection() { return readPatternCodes(kCollectionText); }
+std::vector<PatternCode> curatedCollection() {
+  std::vector<PatternCode> patterns;
+  for (NumberedPattern& numbered : readPatternCodes(kCollectionText)) {
+    patterns.push_back(std::move(numbered.pattern));
+  }
+  return patterns;
+}
 
 }  // namespace z

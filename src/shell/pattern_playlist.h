@@ -29,9 +29,14 @@ class PatternPlaylist {
   std::mt19937 shuffle_;
 };
 
+struct NumberedPattern {
+  int line = 0;  // counted from 1
+  PatternCode pattern;
+};
+
 // The codes of a text of one code a line; blank lines and lines starting with '#' are passed
 // over. Throws PatternCodeError naming the line of a bad code.
-std::vector<PatternCode> readPatternCodes(std::string_view text);
+std::vector<NumberedPattern> readPatternCodes(std::string_view text);
 
 // The curated collection built into the program.
 std::vector<PatternCode> curatedCollection();

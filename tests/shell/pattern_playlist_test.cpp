@@ -45,7 +45,11 @@ TEST_F(PatternPlaylistTest, EveryPatternPlaysOnceARoundAndAutoRunStays) {
 
 TEST_F(PatternPlaylistTest, ACodesTextSkipsCommentsAndNamesTheLineOfABadCode) {
   const std::string code = currentPatternCode(program);
-  EXPECT_EQ(readPatternCodes("# comment\n\n" + code + "\r\n" + code).size(), 2u);
+  const std::vector<NumberedPattern> read =
+      readPatternCodes("# comment\n\n" + code + "\r\n" + code);
+  ASSERT_EQ(read.size(), 2u);
+  EXPECT_EQ(read[0].line, 3);
+  EXPECT_EQ(read[1].line, 4);
   try {
     readPatternCodes(code + "\n# fine\nz1oops\n");
     FAIL() << "a bad code was read";
