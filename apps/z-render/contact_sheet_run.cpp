@@ -43,9 +43,9 @@ std::vector<Tile> codeTiles(const RunOptions& base, const std::filesystem::path&
                      cli::quoted(file.native()));
   }
   std::vector<Tile> tiles;
-  for (NumberedPattern& code : codes) {
+  for (const NumberedPattern& code : codes) {
     Tile tile{base, "line " + std::to_string(code.line)};
-    tile.options.pattern = std::move(code.pattern);
+    tile.options.pattern = code.pattern;
     tiles.push_back(std::move(tile));
   }
   return tiles;

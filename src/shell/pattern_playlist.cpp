@@ -47,8 +47,8 @@ std::vector<NumberedPattern> readPatternCodes(std::string_view text) {
 
 std::vector<PatternCode> curatedCollection() {
   std::vector<PatternCode> patterns;
-  for (NumberedPattern& numbered : readPatternCodes(kCollectionText)) {
-    patterns.push_back(std::move(numbered.pattern));
+  for (const NumberedPattern& numbered : readPatternCodes(kCollectionText)) {
+    patterns.push_back(numbered.pattern);
   }
   return patterns;
 }
