@@ -47,6 +47,8 @@ struct PatternStart {
           z::curatedCollection(),
           static_cast<std::uint32_t>(seed.value_or(static_cast<z::i16>(host.clockTicks()))));
     }
+    // A code is a fixed start, as a seed is: no title screen to wait on.
+    if (pattern && !seed) seed = static_cast<z::i16>(host.clockTicks());
     return {.seed = seed,
             .autoRun = autoRun,
             .pattern = pattern,
