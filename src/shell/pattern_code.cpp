@@ -1,6 +1,6 @@
 #include "shell/pattern_code.h"
 
-#include <bit>
+#include <cstring>
 #include <variant>
 #include <vector>
 
@@ -68,10 +68,22 @@ std::vector<Number> numbersOf(PatternState& s) {
   return numbers;
 }
 
+// A real's bits as they are stored (std::bit_cast is missing from the browser build's library).
+std::uint32_t bitsOf(float real) {
+  std::uint32_t bits = 0;
+  std::memcpy(&bits, &real, sizeof bits);
+  return bits;
+}
+
+float realOf(std::uint32_t bits) {
+  float real = 0.0f;
+  std::memcpy(&real, &bits, sizeof real);
+  return real;
+}
+
 bool same(Number a, Number b) {
   if (std::holds_alternative<float*>(a)) {
-    return std::bit_cast<std::uint32_t>(*std::get<float*>(a)) ==
-           std::bit_cast<std::uint32_t>(*std::get<float*>(b));
+    return bitsOf(*std::get<float*>(a)) == bitsOf(*std::get<float*>(b));
   }
   if (std::holds_alternative<i16*>(a)) return *std::get<i16*>(a) == *std::get<i16*>(b);
   return *std::get<int*>(a) == *std::get<int*>(b);
@@ -135,7 +147,7 @@ void writeDifferences(BitWriter& out, PatternBeginning b, PatternBeginning plain
     out.unsignedNumber(static_cast<std::uint32_t>(i - next + 1), kGapOrder);
     next = i + 1;
     if (const auto* real = std::get_if<float*>(&numbers[i])) {
-      out.bits(std::bit_cast<std::uint32_t>(**real), 32);
+      out.bits(bitsOf(**real), 32);
     } else if (const auto* integer = std::get_if<i16*>(&numbers[i])) {
       out.signedNumber(**integer - *std::get<i16*>(plainNumbers[i]), kDifferenceOrder);
     } else {
@@ -202,7 +214,7 @@ void readDifferences(BitReader& in, PatternBeginning& b) {
     if (i >= numbers.size()) damaged();
     next = i + 1;
     if (auto* const* real = std::get_if<float*>(&numbers[i])) {
-      **real = std::bit_cast<float>(static_cast<std::uint32_t>(present(in.bits(32))));
+      **real = realOf(static_cast<std::uint32_t>(present(in.bits(32))));
     } else if (auto* const* integer = std::get_if<i16*>(&numbers[i])) {
       **integer = sixteenBits(**integer + present(in.signedNumber(kDifferenceOrder)));
     } else {
