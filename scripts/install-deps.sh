@@ -13,6 +13,7 @@ packages=(
   xvfb x11-apps x11-utils xdotool imagemagick openbox weston sox time tmux xterm kitty
   libx11-dev
   mandoc desktop-file-utils appstream debhelper lintian xscreensaver
+  libxml2-utils librsvg2-bin
   emscripten node-acorn nodejs chromium
 )
 

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "e2e/render_fixture.h"
 #include "support/picture_reading.h"
+#include "support/render_fixture.h"
 
 namespace z::test {
 namespace {

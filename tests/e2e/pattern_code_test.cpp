@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "e2e/render_fixture.h"
+#include "support/render_fixture.h"
 
 namespace z::test {
 namespace {

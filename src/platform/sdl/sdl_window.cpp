@@ -2,16 +2,16 @@
 
 #include <string_view>
 
-#include "platform/sdl/frame_painter.h"
 #include "platform/sdl/video_driver.h"
-#include "platform/sdl/window_layout.h"
+#include "present/frame_painter.h"
+#include "present/window_layout.h"
 
 namespace z::sdl {
 namespace {
 
 constexpr double kFallbackRefreshHz = 60.0;
 
-Extent usableDesktop() {
+present::Extent usableDesktop() {
   SDL_Rect bounds{};
   if (SDL_GetDisplayUsableBounds(0, &bounds) != 0) return {640, 480};
   return {bounds.w, bounds.h};
@@ -38,7 +38,7 @@ std::unique_ptr<SdlWindow> SdlWindow::open(bool fullScreen, cli::ScaleMode scale
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   }
-  const Extent size = defaultWindowSize(usableDesktop());
+  const present::Extent size = defaultWindowSize(usableDesktop());
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   w->window_ = SDL_CreateWindow("Z", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
@@ -59,7 +59,7 @@ SdlWindow::~SdlWindow() {
 }
 
 void SdlWindow::show(std::span<const std::uint32_t> frame, bool graphics) {
-  Extent drawable{};
+  present::Extent drawable{};
   SDL_GetRendererOutputSize(renderer_, &drawable.width, &drawable.height);
   if (drawable.width <= 0 || drawable.height <= 0) return;
   if (texture_ == nullptr || drawable.width != textureSize_.width ||
@@ -74,16 +74,16 @@ void SdlWindow::show(std::span<const std::uint32_t> frame, bool graphics) {
   }
   // The screen at its own resolution: graphics pixels are two frame pixels wide.
   const int step = graphics ? 2 : 1;
-  const Extent source{kFrameWidth / step, kFrameHeight};
+  const present::Extent source{present::kFrameWidth / step, present::kFrameHeight};
   if (source.width != scaledSource_.width) {
-    scaling_ = planScaling(scale_, source, drawable);
+    scaling_ = present::planScaling(scale_, source, drawable);
     scaledSource_ = source;
   }
   void* pixels = nullptr;
   int pitch = 0;
   if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) != 0) return;
-  drawScaled(scaling_, {frame, kFrameWidth, step}, source.height, drawable,
-             static_cast<std::uint32_t*>(pixels), pitch / 4, rowCache_);
+  present::drawScaled(scaling_, {frame, present::kFrameWidth, step}, source.height, drawable,
+                      static_cast<std::uint32_t*>(pixels), pitch / 4, rowCache_);
   SDL_UnlockTexture(texture_);
   SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
   SDL_RenderPresent(renderer_);

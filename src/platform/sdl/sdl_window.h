@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/cli/desktop_command_line.h"
-#include "platform/sdl/picture_scaling.h"
+#include "present/picture_scaling.h"
 
 namespace z::sdl {
 
@@ -35,10 +35,10 @@ class SdlWindow {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;  // the drawable area's size, drawn 1:1
-  Extent textureSize_{0, 0};
+  present::Extent textureSize_{0, 0};
   cli::ScaleMode scale_ = cli::ScaleMode::Sharp;
-  PictureScaling scaling_;
-  Extent scaledSource_{0, 0};
+  present::PictureScaling scaling_;
+  present::Extent scaledSource_{0, 0};
   std::vector<std::uint32_t> rowCache_;
 };
 

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <chrono>
 
-#include "platform/sdl/frame_painter.h"
+#include "present/frame_painter.h"
 
 namespace z::x11 {
 namespace {
@@ -29,16 +29,17 @@ cli::DesktopOptions saverOptions(cli::DesktopOptions options) {
 }  // namespace
 
 SaverHost::SaverHost(std::unique_ptr<X11WindowPainter> painter, const cli::DesktopOptions& options)
-    : DesktopHost(saverOptions(options)),
+    : DesktopHost(saverOptions(options), std::make_unique<present::Silence>()),
       painter_(std::move(painter)),
-      frame_(static_cast<std::size_t>(sdl::kFrameWidth * sdl::kFrameHeight), sdl::framePixel(0)) {}
+      frame_(static_cast<std::size_t>(present::kFrameWidth * present::kFrameHeight),
+             present::framePixel(0)) {}
 
 std::string SaverHost::pollKey() { return keys_.pop(); }
 
 std::string SaverHost::pollKeyWaiting() { return keys_.popWaiting(kKeyWait); }
 
 // The end of the program wakes a paced wait, so that a signal ends it at once.
-bool SaverHost::waitForKeyUntil(sdl::StepPacer::Clock::time_point deadline) {
+bool SaverHost::waitForKeyUntil(present::StepPacer::Clock::time_point deadline) {
   return keys_.waitForKey(deadline);
 }
 
@@ -71,7 +72,7 @@ void SaverHost::runEventLoop(const std::atomic<bool>& programFinished, int signa
 void SaverHost::showFrame() {
   if (!frames_.takeLatest(shown_, shownSerial_) && !painter_->needsPainting()) return;
   // No cursor blinks in a screen saver: only the graphics screen is ever shown.
-  sdl::paintFrame(shown_, false, frame_);
+  present::paintFrame(shown_, false, frame_);
   painter_->show(frame_, shown_.mode == kGraphicsMode);
 }
 

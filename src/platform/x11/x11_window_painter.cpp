@@ -6,7 +6,7 @@
 #include <atomic>
 #include <stdexcept>
 
-#include "platform/sdl/frame_painter.h"
+#include "present/frame_painter.h"
 
 namespace z::x11 {
 namespace {
@@ -119,15 +119,15 @@ bool X11WindowPainter::handleEvents() {
 
 void X11WindowPainter::show(std::span<const std::uint32_t> frame, bool graphics) {
   const int step = graphics ? 2 : 1;
-  const sdl::Extent source{sdl::kFrameWidth / step, sdl::kFrameHeight};
+  const present::Extent source{present::kFrameWidth / step, present::kFrameHeight};
   if (extent_.width != plannedFor_.width || extent_.height != plannedFor_.height ||
       source.width != plannedSourceWidth_) {
-    scaling_ = sdl::planScaling(scale_, source, extent_);
+    scaling_ = present::planScaling(scale_, source, extent_);
     plannedFor_ = extent_;
     plannedSourceWidth_ = source.width;
   }
-  sdl::drawScaled(scaling_, {frame, sdl::kFrameWidth, step}, source.height, extent_, pixels_.data(),
-                  extent_.width, rowCache_);
+  present::drawScaled(scaling_, {frame, present::kFrameWidth, step}, source.height, extent_,
+                      pixels_.data(), extent_.width, rowCache_);
   XPutImage(x_->display, window_, x_->gc, x_->image, 0, 0, 0, 0,
             static_cast<unsigned>(extent_.width), static_cast<unsigned>(extent_.height));
   XFlush(x_->display);

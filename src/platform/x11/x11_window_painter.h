@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "platform/cli/desktop_command_line.h"
-#include "platform/sdl/picture_scaling.h"
-#include "platform/sdl/window_layout.h"
 #include "platform/x11/draw_target.h"
+#include "present/picture_scaling.h"
+#include "present/window_layout.h"
 
 namespace z::x11 {
 
@@ -43,13 +43,13 @@ class X11WindowPainter {
 
   std::unique_ptr<Connection> x_;
   WindowId window_ = 0;
-  sdl::Extent extent_{0, 0};
+  present::Extent extent_{0, 0};
   bool needsPainting_ = true;
   std::vector<std::uint32_t> pixels_;
   cli::ScaleMode scale_;
   // The plan for the current window size and source width; replanned when either changes.
-  sdl::PictureScaling scaling_;
-  sdl::Extent plannedFor_{0, 0};
+  present::PictureScaling scaling_;
+  present::Extent plannedFor_{0, 0};
   int plannedSourceWidth_ = 0;
   std::vector<std::uint32_t> rowCache_;
 };
