@@ -6,6 +6,7 @@
 #include <sstream>
 #include <string>
 
+#include "support/picture_reading.h"
 #include "support/render_fixture.h"
 
 namespace z::test {
@@ -38,6 +39,19 @@ TEST_F(Collection, EveryPatternCoversTwoToSixtyPercentAtTwoThousandFiveHundredSt
     EXPECT_LE(share, 0.60) << line;
   }
   EXPECT_GE(codes.size(), 200u);
+}
+
+TEST_F(Collection, TheReadmesPictureIsTheContactSheetOfEverySixteenthPattern) {
+  std::istringstream lines(readFile(Z_SOURCE_DIR "/data/collection.txt"));
+  std::string preview;
+  int n = 0;
+  for (std::string line; std::getline(lines, line);) {
+    if (!line.empty() && line[0] != '#' && n++ % 16 == 0) preview += line + "\n";
+  }
+  writeFile(at("preview.txt"), preview);
+  ASSERT_EQ(render("--sheet-codes preview.txt --steps 2500 --png sheet.png").exitCode, 0);
+  EXPECT_TRUE(readPng(at("sheet.png")) == readPng(Z_SOURCE_DIR "/docs/collection.png"))
+      << "make docs/collection.png again as docs/PATTERN-CODES.md says";
 }
 
 }  // namespace
