@@ -4,7 +4,6 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
-#include <set>
 
 #include "display/clock.h"
 #include "display/display.h"
@@ -15,6 +14,7 @@
 #include "model/parameter_set.h"
 #include "model/pattern_beginning.h"
 #include "model/run_state.h"
+#include "model/saved_files.h"
 
 namespace z {
 
@@ -32,7 +32,7 @@ struct Program : PatternState {
   EditorState editor;
   std::filesystem::path driveRoot;
   // The files this run saved itself: replacing one of them keeps no backup.
-  std::set<std::filesystem::path> savedFiles;
+  SavedFiles savedFiles;
   std::int64_t stepsRun = 0;
   std::int64_t patternsStarted = 0;
   // Where the current pattern fields and lastPattern were drawn from, swapped with them.

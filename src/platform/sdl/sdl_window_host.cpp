@@ -42,7 +42,7 @@ SdlWindowHost::SdlWindowHost(std::unique_ptr<SdlWindow> window, const cli::Deskt
       frame_(static_cast<std::size_t>(present::kFrameWidth * present::kFrameHeight),
              present::framePixel(0)),
       screenshotFolder_(std::move(screenshotFolder)),
-      recorder_([this] { return newRecordingPath(screenshotFolder_); }) {
+      recorder_([this] { return newRecordingNames(screenshotFolder_); }) {
   if (options.stats) rateReport_.emplace(std::cerr, Clock::now(), 0);
   showTitle();
 }

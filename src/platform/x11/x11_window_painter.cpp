@@ -3,6 +3,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <algorithm>
 #include <atomic>
 #include <stdexcept>
 
@@ -31,6 +32,8 @@ struct X11WindowPainter::Connection {
   XImage* image = nullptr;
   Visual* visual = nullptr;
   int depth = 0;
+  Window root = 0;
+  present::Extent screen{0, 0};
 
   ~Connection() {
     if (image != nullptr) {
@@ -60,12 +63,13 @@ X11WindowPainter::X11WindowPainter(const DrawTarget& target, cli::ScaleMode scal
   }
   x_->visual = attributes.visual;
   x_->depth = attributes.depth;
-  extent_ = {attributes.width, attributes.height};
+  x_->root = RootWindowOfScreen(attributes.screen);
+  x_->screen = {WidthOfScreen(attributes.screen), HeightOfScreen(attributes.screen)};
   // Only what the window's owner allows every client to watch: its geometry, its exposure
   // and its end. Input stays with the owner.
   XSelectInput(x_->display, window_, StructureNotifyMask | ExposureMask);
   x_->gc = XCreateGC(x_->display, window_, 0, nullptr);
-  makeImage();
+  fitTo({attributes.width, attributes.height});
   XSync(x_->display, False);
   if (windowLost.load())
     throw std::runtime_error("the window " + std::to_string(window_) + " is gone");
@@ -75,12 +79,38 @@ X11WindowPainter::~X11WindowPainter() = default;
 
 int X11WindowPainter::connection() const { return ConnectionNumber(x_->display); }
 
+void X11WindowPainter::fitTo(present::Extent size) {
+  // Where the window stands on the screen; a window reaching beyond it (larger than the
+  // screen, or partly off it) shows only the part on it.
+  int x = 0;
+  int y = 0;
+  Window child = 0;
+  if (XTranslateCoordinates(x_->display, window_, x_->root, 0, 0, &x, &y, &child) == 0) {
+    x = 0;
+    y = 0;
+  }
+  const auto visible = [](int at, int length, int screen, int most, int& from) {
+    from = std::clamp(-at, 0, length);
+    return std::clamp(std::min(length, screen - at) - from, 0, most);
+  };
+  const present::Extent painted{
+      visible(x, size.width, x_->screen.width, kMaxPainted.width, left_),
+      visible(y, size.height, x_->screen.height, kMaxPainted.height, top_)};
+  if (painted.width == extent_.width && painted.height == extent_.height && x_->image != nullptr) {
+    return;
+  }
+  extent_ = painted;
+  makeImage();
+}
+
 void X11WindowPainter::makeImage() {
   if (x_->image != nullptr) {
     x_->image->data = nullptr;
     XDestroyImage(x_->image);
     x_->image = nullptr;
   }
+  needsPainting_ = true;
+  if (extent_.width == 0 || extent_.height == 0) return;  // nothing of it can be seen
   pixels_.assign(static_cast<std::size_t>(extent_.width) * static_cast<std::size_t>(extent_.height),
                  0);
   x_->image =
@@ -90,7 +120,6 @@ void X11WindowPainter::makeImage() {
   if (x_->image == nullptr || x_->image->bits_per_pixel != 32) {
     throw std::runtime_error("the window's pixels are not 32 bits wide");
   }
-  needsPainting_ = true;
 }
 
 bool X11WindowPainter::handleEvents() {
@@ -99,10 +128,8 @@ bool X11WindowPainter::handleEvents() {
     XNextEvent(x_->display, &event);
     switch (event.type) {
       case ConfigureNotify:
-        if (event.xconfigure.width != extent_.width || event.xconfigure.height != extent_.height) {
-          extent_ = {event.xconfigure.width, event.xconfigure.height};
-          makeImage();
-        }
+        // Moved or resized: the part that can be seen may be another.
+        fitTo({event.xconfigure.width, event.xconfigure.height});
         break;
       case Expose:
         needsPainting_ = true;
@@ -118,6 +145,7 @@ bool X11WindowPainter::handleEvents() {
 }
 
 void X11WindowPainter::show(std::span<const std::uint32_t> frame, bool graphics) {
+  if (x_->image == nullptr) return;
   const int step = graphics ? 2 : 1;
   const present::Extent source{present::kFrameWidth / step, present::kFrameHeight};
   if (extent_.width != plannedFor_.width || extent_.height != plannedFor_.height ||
@@ -128,7 +156,7 @@ void X11WindowPainter::show(std::span<const std::uint32_t> frame, bool graphics)
   }
   present::drawScaled(scaling_, {frame, present::kFrameWidth, step}, source.height, extent_,
                       pixels_.data(), extent_.width, rowCache_);
-  XPutImage(x_->display, window_, x_->gc, x_->image, 0, 0, 0, 0,
+  XPutImage(x_->display, window_, x_->gc, x_->image, 0, 0, left_, top_,
             static_cast<unsigned>(extent_.width), static_cast<unsigned>(extent_.height));
   XFlush(x_->display);
   needsPainting_ = false;

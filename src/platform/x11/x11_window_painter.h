@@ -30,19 +30,27 @@ class X11WindowPainter {
   bool handleEvents();
   // Whether the window needs painting again though the frame is the same (exposed, resized).
   bool needsPainting() const { return needsPainting_; }
-  // Paints the 640 x 200 frame letterboxed into the whole window; `graphics`: the frame holds
-  // the graphics screen, each of its pixels two frame pixels wide.
+  // Paints the 640 x 200 frame letterboxed into the part of the window that can be seen (the
+  // whole window, unless it reaches beyond the screen), at most kMaxPainted; `graphics`: the
+  // frame holds the graphics screen, each of its pixels two frame pixels wide.
   void show(std::span<const std::uint32_t> frame, bool graphics);
+
+  // The most painted: more than any screen of today shows, and a few tens of megabytes.
+  static constexpr present::Extent kMaxPainted{7680, 4320};
 
   WindowId window() const { return window_; }
 
  private:
   struct Connection;
-  void readGeometry();
+  // The window is now `size`: what of it can be seen is painted from now on.
+  void fitTo(present::Extent size);
   void makeImage();
 
   std::unique_ptr<Connection> x_;
   WindowId window_ = 0;
+  // What is painted: extent_ pixels from (left_, top_) in the window.
+  int left_ = 0;
+  int top_ = 0;
   present::Extent extent_{0, 0};
   bool needsPainting_ = true;
   std::vector<std::uint32_t> pixels_;
