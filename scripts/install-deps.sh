@@ -11,8 +11,8 @@ packages=(
   console-setup-linux
   python3
   xvfb x11-apps x11-utils xdotool imagemagick openbox weston sox time tmux xterm kitty
-  libx11-dev
-  mandoc desktop-file-utils appstream debhelper lintian xscreensaver
+  libx11-dev libxext-dev
+  mandoc desktop-file-utils appstream debhelper lintian xscreensaver xscreensaver-data-extra
   emscripten node-acorn nodejs chromium
 )
 

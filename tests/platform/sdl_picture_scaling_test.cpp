@@ -117,7 +117,7 @@ TEST(PictureScaling, DrawsThePictureBetweenBlackBars) {
   s.rows = {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}};
   std::vector<std::uint32_t> out(8 * 3, 0);
   std::vector<std::uint32_t> cache;
-  drawScaled(s, {source, 2, 1}, 1, {8, 3}, out.data(), 8, cache);
+  drawScaled(s, {source, 2, 1}, {0, 0, 8, 3}, out.data(), 8, cache);
   for (int y = 0; y < 3; ++y) {
     const auto row = [&](int x) { return out[static_cast<std::size_t>(y * 8 + x)]; };
     EXPECT_EQ(row(0), 0xFF000000u);

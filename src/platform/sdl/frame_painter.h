@@ -6,6 +6,7 @@
 #include <span>
 
 #include "platform/sdl/screen_snapshot.h"
+#include "platform/sdl/window_layout.h"
 
 namespace z::sdl {
 
@@ -15,6 +16,10 @@ inline constexpr int kCellSize = 8;
 
 // `cursorLit`: the blinking text cursor is in its visible phase.
 void paintFrame(const ScreenSnapshot& snapshot, bool cursorLit, std::span<std::uint32_t> frame);
+// Only the pixels of `graphicsArea` (in the graphics screen's 320 x 200) of the graphics
+// screen; a text screen is painted whole.
+void paintFrame(const ScreenSnapshot& snapshot, bool cursorLit, std::span<std::uint32_t> frame,
+                Placement graphicsArea);
 
 // The opaque pixel value of a colour number 0..15.
 std::uint32_t framePixel(int color);

@@ -58,10 +58,12 @@ SdlWindow::~SdlWindow() {
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-void SdlWindow::show(std::span<const std::uint32_t> frame, bool graphics) {
+void SdlWindow::show(std::span<const std::uint32_t> frame, bool graphics,
+                     const std::vector<Placement>& changed) {
   Extent drawable{};
   SDL_GetRendererOutputSize(renderer_, &drawable.width, &drawable.height);
   if (drawable.width <= 0 || drawable.height <= 0) return;
+  bool everything = false;
   if (texture_ == nullptr || drawable.width != textureSize_.width ||
       drawable.height != textureSize_.height) {
     if (texture_ != nullptr) SDL_DestroyTexture(texture_);
@@ -78,13 +80,25 @@ void SdlWindow::show(std::span<const std::uint32_t> frame, bool graphics) {
   if (source.width != scaledSource_.width) {
     scaling_ = planScaling(scale_, source, drawable);
     scaledSource_ = source;
+    everything = true;
   }
-  void* pixels = nullptr;
-  int pitch = 0;
-  if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) != 0) return;
-  drawScaled(scaling_, {frame, kFrameWidth, step}, source.height, drawable,
-             static_cast<std::uint32_t*>(pixels), pitch / 4, rowCache_);
-  SDL_UnlockTexture(texture_);
+  const SourcePixels pixels{frame, kFrameWidth, step};
+  const auto draw = [&](Placement area) {
+    const SDL_Rect rect{area.x, area.y, area.width, area.height};
+    void* locked = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture_, &rect, &locked, &pitch) != 0) return;
+    drawScaled(scaling_, pixels, area, static_cast<std::uint32_t*>(locked), pitch / 4, rowCache_);
+    SDL_UnlockTexture(texture_);
+  };
+  if (everything) {
+    draw({0, 0, drawable.width, drawable.height});
+  } else {
+    for (const Placement& rect : changed) {
+      const Placement area = shownArea(scaling_, rect, drawable);
+      if (area.width > 0) draw(area);
+    }
+  }
   SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
   SDL_RenderPresent(renderer_);
 }

@@ -22,8 +22,11 @@ class SdlWindow {
   SdlWindow(const SdlWindow&) = delete;
   SdlWindow& operator=(const SdlWindow&) = delete;
 
-  // A painted frame (frame_painter.h); in graphics mode its pixels are two wide.
-  void show(std::span<const std::uint32_t> frame, bool graphics);
+  // A painted frame (frame_painter.h); in graphics mode its pixels are two wide. Only where
+  // the window shows the source rectangles `changed` is the picture drawn again, unless
+  // the window's size changed.
+  void show(std::span<const std::uint32_t> frame, bool graphics,
+            const std::vector<Placement>& changed);
   void toggleFullScreen();
   void setTitle(const std::string& title);
   // The display's refresh period in seconds.

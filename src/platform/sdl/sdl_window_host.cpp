@@ -89,18 +89,23 @@ void SdlWindowHost::runEventLoop(const std::atomic<bool>& programFinished) {
 }
 
 void SdlWindowHost::showFrame() {
-  const bool newScreen = frames_.takeLatest(shown_, shownSerial_);
+  const bool newScreen = frames_.takeLatest(shown_, shownSerial_, changes_);
   if (newScreen && recorder_.recording()) {
     tell(recorder_.frameShown(seconds(Clock::now()), shown_));
   }
   const bool cursorLit = cursorPhaseLit(Clock::now());
   const bool cursorShown = shown_.mode == kTextMode && shown_.cursorVisible;
-  if (!newScreen && !windowNeedsDrawing_ && (!cursorShown || cursorLit == shownCursorLit_)) {
-    return;
+  if (windowNeedsDrawing_ || (cursorShown && cursorLit != shownCursorLit_)) {
+    changes_.addEverything();
   }
-  paintFrame(shown_, cursorLit, frame_);
-  window_->show(frame_, shown_.mode == kGraphicsMode);
+  if (!changes_.any()) return;
+  const bool graphics = shown_.mode == kGraphicsMode;
+  const std::vector<Placement> changed =
+      changes_.rectangles({graphics ? kScreenWidth : kFrameWidth, kFrameHeight});
+  for (const Placement& area : changed) paintFrame(shown_, cursorLit, frame_, area);
+  window_->show(frame_, graphics, changed);
   if (rateReport_) rateReport_->frameShown();
+  changes_.clear();
   shownCursorLit_ = cursorLit;
   windowNeedsDrawing_ = false;
 }

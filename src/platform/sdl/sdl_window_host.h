@@ -59,6 +59,7 @@ class SdlWindowHost final : public DesktopHost {
   KeyTranslator translator_;
   ScreenSnapshot shown_;
   std::uint64_t shownSerial_ = 0;
+  ScreenChanges changes_;  // since the frame on show was painted
   bool shownCursorLit_ = false;
   bool windowNeedsDrawing_ = true;
   std::vector<std::uint32_t> frame_;

@@ -119,6 +119,9 @@ ChafaPicture::ChafaPicture(PictureMode mode)
       symbols_(chafa_symbol_map_new()),
       config_(chafa_canvas_config_new()),
       frame_(static_cast<std::size_t>(sdl::kFrameWidth * sdl::kFrameHeight)) {
+  // A picture of a few thousand cells is drawn faster on this thread than by a pool that
+  // chafa would otherwise start for every picture (and size by reading the CPUs online).
+  chafa_set_n_threads(1);
   // Thin lines and slopes are what the patterns are made of.
   chafa_symbol_map_add_by_tags(
       symbols_, static_cast<ChafaSymbolTags>(CHAFA_SYMBOL_TAG_SPACE | CHAFA_SYMBOL_TAG_BLOCK |

@@ -69,10 +69,15 @@ void SaverHost::runEventLoop(const std::atomic<bool>& programFinished, int signa
 }
 
 void SaverHost::showFrame() {
-  if (!frames_.takeLatest(shown_, shownSerial_) && !painter_->needsPainting()) return;
+  frames_.takeLatest(shown_, shownSerial_, changes_);
+  if (!changes_.any() && !painter_->needsPainting()) return;
+  const bool graphics = shown_.mode == kGraphicsMode;
+  const std::vector<sdl::Placement> changed =
+      changes_.rectangles({graphics ? kScreenWidth : sdl::kFrameWidth, sdl::kFrameHeight});
   // No cursor blinks in a screen saver: only the graphics screen is ever shown.
-  sdl::paintFrame(shown_, false, frame_);
-  painter_->show(frame_, shown_.mode == kGraphicsMode);
+  for (const sdl::Placement& area : changed) sdl::paintFrame(shown_, false, frame_, area);
+  painter_->show(frame_, graphics, changed);
+  changes_.clear();
 }
 
 }  // namespace z::x11

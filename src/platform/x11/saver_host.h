@@ -44,6 +44,7 @@ class SaverHost final : public sdl::DesktopHost {
   // Main thread only.
   sdl::ScreenSnapshot shown_;
   std::uint64_t shownSerial_ = 0;
+  sdl::ScreenChanges changes_;  // since the frame on show was painted
   std::vector<std::uint32_t> frame_;
 };
 

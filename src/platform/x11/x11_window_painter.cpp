@@ -2,7 +2,11 @@
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XShm.h>
+#include <sys/ipc.h>
+#include <sys/shm.h>
 
+#include <algorithm>
 #include <atomic>
 #include <stdexcept>
 
@@ -11,13 +15,23 @@
 namespace z::x11 {
 namespace {
 
+// The buffer the pixels go through: 256 KiB, seventeen rows of a 3840-pixel screen. What
+// the window shows stays with the X server, so nothing bigger is ever needed.
+constexpr std::size_t kBufferPixels = 64 * 1024;
+
 // Xlib reports protocol errors through one process-wide handler; a window that its owner
 // destroys while z paints it raises BadWindow or BadDrawable, which ends the painting.
 std::atomic<bool> windowLost{false};
+// A server that has the shared-memory extension may still refuse this client's memory (it
+// runs on another machine, or in another namespace): z then sends its pixels in requests.
+std::atomic<int> sharedMemoryRequest{-1};
+std::atomic<bool> sharedMemoryRefused{false};
 
 int recordError(Display* /*display*/, XErrorEvent* error) {
-  if (error->error_code == BadWindow || error->error_code == BadDrawable ||
-      error->error_code == BadMatch) {
+  if (error->request_code == sharedMemoryRequest.load()) {
+    sharedMemoryRefused.store(true);
+  } else if (error->error_code == BadWindow || error->error_code == BadDrawable ||
+             error->error_code == BadMatch) {
     windowLost.store(true);
   }
   return 0;
@@ -28,19 +42,77 @@ int recordError(Display* /*display*/, XErrorEvent* error) {
 struct X11WindowPainter::Connection {
   Display* display = nullptr;
   GC gc = nullptr;
+  // Its size and data are set for each piece sent; its pixels are the buffer's.
   XImage* image = nullptr;
-  Visual* visual = nullptr;
-  int depth = 0;
+  XShmSegmentInfo shared{};
+  bool sharing = false;
+  std::vector<std::uint32_t> ownPixels;  // the buffer, where no memory is shared
+  std::uint32_t* pixels = nullptr;
+
+  void shareMemory(Visual* visual, int depth);
+  void keepOwnPixels(Visual* visual, int depth);
 
   ~Connection() {
     if (image != nullptr) {
-      image->data = nullptr;  // the pixels belong to the painter
+      // The pixels belong to the buffer, the segment's description to this connection.
+      image->data = nullptr;
+      image->obdata = nullptr;
       XDestroyImage(image);
+    }
+    if (sharing) {
+      XShmDetach(display, &shared);
+      XSync(display, False);
+      shmdt(shared.shmaddr);
     }
     if (gc != nullptr) XFreeGC(display, gc);
     if (display != nullptr) XCloseDisplay(display);
   }
 };
+
+void X11WindowPainter::Connection::shareMemory(Visual* visual, int depth) {
+  int opcode = 0;
+  int event = 0;
+  int error = 0;
+  if (XShmQueryExtension(display) == 0 ||
+      XQueryExtension(display, "MIT-SHM", &opcode, &event, &error) == 0) {
+    return;
+  }
+  shared.shmid = shmget(IPC_PRIVATE, kBufferPixels * sizeof(std::uint32_t), IPC_CREAT | 0600);
+  if (shared.shmid < 0) return;
+  void* address = shmat(shared.shmid, nullptr, 0);
+  if (address == reinterpret_cast<void*>(-1)) {
+    shmctl(shared.shmid, IPC_RMID, nullptr);
+    return;
+  }
+  shared.shmaddr = static_cast<char*>(address);
+  shared.readOnly = True;
+  sharedMemoryRequest.store(opcode);
+  XShmAttach(display, &shared);
+  XSync(display, False);
+  // Gone from the system as soon as both sides have let go of it, however z ends.
+  shmctl(shared.shmid, IPC_RMID, nullptr);
+  if (sharedMemoryRefused.load()) {
+    shmdt(shared.shmaddr);
+    return;
+  }
+  image = XShmCreateImage(display, visual, static_cast<unsigned>(depth), ZPixmap, shared.shmaddr,
+                          &shared, 1, 1);
+  sharing = image != nullptr;
+  if (!sharing) {
+    XShmDetach(display, &shared);
+    XSync(display, False);
+    shmdt(shared.shmaddr);
+    return;
+  }
+  pixels = reinterpret_cast<std::uint32_t*>(shared.shmaddr);
+}
+
+void X11WindowPainter::Connection::keepOwnPixels(Visual* visual, int depth) {
+  ownPixels.assign(kBufferPixels, 0);
+  pixels = ownPixels.data();
+  image = XCreateImage(display, visual, static_cast<unsigned>(depth), ZPixmap, 0,
+                       reinterpret_cast<char*>(pixels), 1, 1, 32, 4);
+}
 
 X11WindowPainter::X11WindowPainter(const DrawTarget& target, cli::ScaleMode scale)
     : x_(std::make_unique<Connection>()), scale_(scale) {
@@ -58,14 +130,16 @@ X11WindowPainter::X11WindowPainter(const DrawTarget& target, cli::ScaleMode scal
       visual->green_mask != 0xFF00 || visual->blue_mask != 0xFF) {
     throw std::runtime_error("the window's colours are not 24-bit true colour");
   }
-  x_->visual = attributes.visual;
-  x_->depth = attributes.depth;
   extent_ = {attributes.width, attributes.height};
   // Only what the window's owner allows every client to watch: its geometry, its exposure
   // and its end. Input stays with the owner.
   XSelectInput(x_->display, window_, StructureNotifyMask | ExposureMask);
   x_->gc = XCreateGC(x_->display, window_, 0, nullptr);
-  makeImage();
+  x_->shareMemory(attributes.visual, attributes.depth);
+  if (!x_->sharing) x_->keepOwnPixels(attributes.visual, attributes.depth);
+  if (x_->image == nullptr || x_->image->bits_per_pixel != 32) {
+    throw std::runtime_error("the window's pixels are not 32 bits wide");
+  }
   XSync(x_->display, False);
   if (windowLost.load())
     throw std::runtime_error("the window " + std::to_string(window_) + " is gone");
@@ -75,23 +149,7 @@ X11WindowPainter::~X11WindowPainter() = default;
 
 int X11WindowPainter::connection() const { return ConnectionNumber(x_->display); }
 
-void X11WindowPainter::makeImage() {
-  if (x_->image != nullptr) {
-    x_->image->data = nullptr;
-    XDestroyImage(x_->image);
-    x_->image = nullptr;
-  }
-  pixels_.assign(static_cast<std::size_t>(extent_.width) * static_cast<std::size_t>(extent_.height),
-                 0);
-  x_->image =
-      XCreateImage(x_->display, x_->visual, static_cast<unsigned>(x_->depth), ZPixmap, 0,
-                   reinterpret_cast<char*>(pixels_.data()), static_cast<unsigned>(extent_.width),
-                   static_cast<unsigned>(extent_.height), 32, extent_.width * 4);
-  if (x_->image == nullptr || x_->image->bits_per_pixel != 32) {
-    throw std::runtime_error("the window's pixels are not 32 bits wide");
-  }
-  needsPainting_ = true;
-}
+bool X11WindowPainter::sharesMemory() const { return x_->sharing; }
 
 bool X11WindowPainter::handleEvents() {
   while (XPending(x_->display) > 0) {
@@ -101,7 +159,7 @@ bool X11WindowPainter::handleEvents() {
       case ConfigureNotify:
         if (event.xconfigure.width != extent_.width || event.xconfigure.height != extent_.height) {
           extent_ = {event.xconfigure.width, event.xconfigure.height};
-          makeImage();
+          needsPainting_ = true;
         }
         break;
       case Expose:
@@ -117,7 +175,8 @@ bool X11WindowPainter::handleEvents() {
   return !windowLost.load();
 }
 
-void X11WindowPainter::show(std::span<const std::uint32_t> frame, bool graphics) {
+void X11WindowPainter::show(std::span<const std::uint32_t> frame, bool graphics,
+                            const std::vector<sdl::Placement>& changed) {
   const int step = graphics ? 2 : 1;
   const sdl::Extent source{sdl::kFrameWidth / step, sdl::kFrameHeight};
   if (extent_.width != plannedFor_.width || extent_.height != plannedFor_.height ||
@@ -125,13 +184,58 @@ void X11WindowPainter::show(std::span<const std::uint32_t> frame, bool graphics)
     scaling_ = sdl::planScaling(scale_, source, extent_);
     plannedFor_ = extent_;
     plannedSourceWidth_ = source.width;
+    needsPainting_ = true;
   }
-  sdl::drawScaled(scaling_, {frame, sdl::kFrameWidth, step}, source.height, extent_, pixels_.data(),
-                  extent_.width, rowCache_);
-  XPutImage(x_->display, window_, x_->gc, x_->image, 0, 0, 0, 0,
-            static_cast<unsigned>(extent_.width), static_cast<unsigned>(extent_.height));
-  XFlush(x_->display);
+  const sdl::SourcePixels pixels{frame, sdl::kFrameWidth, step};
+  if (needsPainting_) {
+    paintArea(pixels, {0, 0, extent_.width, extent_.height});
+  } else {
+    for (const sdl::Placement& rect : changed) {
+      const sdl::Placement area = sdl::shownArea(scaling_, rect, extent_);
+      if (area.width > 0) paintArea(pixels, area);
+    }
+  }
+  if (x_->sharing && bufferUsed_ > 0) {
+    // The server reads the shared pixels when it gets to the requests: the next frame
+    // writes them only after that.
+    XSync(x_->display, False);
+  } else {
+    XFlush(x_->display);
+  }
+  bufferUsed_ = 0;
   needsPainting_ = false;
+}
+
+void X11WindowPainter::paintArea(const sdl::SourcePixels& source, sdl::Placement area) {
+  const auto width = static_cast<std::size_t>(area.width);
+  const int rowsAtMost = static_cast<int>(std::max<std::size_t>(1, kBufferPixels / width));
+  for (int top = area.y; top < area.y + area.height; top += rowsAtMost) {
+    const int rows = std::min(rowsAtMost, area.y + area.height - top);
+    const std::size_t size = width * static_cast<std::size_t>(rows);
+    if (bufferUsed_ + size > kBufferPixels) {
+      if (x_->sharing) XSync(x_->display, False);
+      bufferUsed_ = 0;
+    }
+    sdl::drawScaled(scaling_, source, {area.x, top, area.width, rows}, x_->pixels + bufferUsed_,
+                    area.width, rowCache_);
+    send(bufferUsed_, area.width, rows, area.x, top);
+    bufferUsed_ += size;
+  }
+}
+
+void X11WindowPainter::send(std::size_t offset, int width, int rows, int x, int y) {
+  XImage& image = *x_->image;
+  image.width = width;
+  image.height = rows;
+  image.bytes_per_line = width * 4;
+  image.data = reinterpret_cast<char*>(x_->pixels + offset);
+  if (x_->sharing) {
+    XShmPutImage(x_->display, window_, x_->gc, &image, 0, 0, x, y, static_cast<unsigned>(width),
+                 static_cast<unsigned>(rows), False);
+  } else {
+    XPutImage(x_->display, window_, x_->gc, &image, 0, 0, x, y, static_cast<unsigned>(width),
+              static_cast<unsigned>(rows));
+  }
 }
 
 }  // namespace z::x11

@@ -2,7 +2,9 @@
 // Draws frames into an X window that z did not create: the root window or one handed to it,
 // scaled as the desktop window scales them. It only watches the window (its size, exposure
 // and end) and paints it; it never reads its input, never changes its size or properties and
-// never destroys it.
+// never destroys it. The X server keeps what the window shows, so only what changed is sent,
+// through a small buffer shared with the server (MIT-SHM) where it has one, else in
+// requests; a whole window is painted piece by piece through the same buffer.
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -30,22 +32,30 @@ class X11WindowPainter {
   bool handleEvents();
   // Whether the window needs painting again though the frame is the same (exposed, resized).
   bool needsPainting() const { return needsPainting_; }
-  // Paints the 640 x 200 frame letterboxed into the whole window; `graphics`: the frame holds
-  // the graphics screen, each of its pixels two frame pixels wide.
-  void show(std::span<const std::uint32_t> frame, bool graphics);
+  // Paints the 640 x 200 frame letterboxed into the window: where it shows the source
+  // rectangles `changed` (of the screen's own pixels), or everywhere when the window needs
+  // painting. `graphics`: the frame holds the graphics screen, each of its pixels two frame
+  // pixels wide.
+  void show(std::span<const std::uint32_t> frame, bool graphics,
+            const std::vector<sdl::Placement>& changed);
 
   WindowId window() const { return window_; }
+  // Whether the pixels go through memory shared with the X server.
+  bool sharesMemory() const;
 
  private:
   struct Connection;
-  void readGeometry();
-  void makeImage();
+  void paintArea(const sdl::SourcePixels& source, sdl::Placement area);
+  // Sends `rows` rows of `width` pixels from the buffer at `offset` to (x, y) of the window.
+  void send(std::size_t offset, int width, int rows, int x, int y);
 
   std::unique_ptr<Connection> x_;
   WindowId window_ = 0;
   sdl::Extent extent_{0, 0};
   bool needsPainting_ = true;
-  std::vector<std::uint32_t> pixels_;
+  // The buffer's pixels from its start that are written and sent since the server last had
+  // time to read them.
+  std::size_t bufferUsed_ = 0;
   cli::ScaleMode scale_;
   // The plan for the current window size and source width; replanned when either changes.
   sdl::PictureScaling scaling_;
