@@ -2,7 +2,6 @@
 
 #include <string_view>
 
-#include "platform/sdl/frame_painter.h"
 #include "platform/sdl/video_driver.h"
 #include "platform/sdl/window_layout.h"
 
@@ -27,7 +26,7 @@ SDL_Renderer* createRenderer(SDL_Window* window) {
 
 std::unique_ptr<SdlWindow> SdlWindow::open(bool fullScreen, cli::ScaleMode scale) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
-  std::unique_ptr<SdlWindow> w(new SdlWindow());
+  std::unique_ptr<SdlWindow> w(new SdlWindow(scale));
   const char* driver = SDL_GetCurrentVideoDriver();
   const char* requested = SDL_getenv("SDL_VIDEODRIVER");
   const std::string_view driverName = driver != nullptr ? driver : "";
@@ -46,7 +45,6 @@ std::unique_ptr<SdlWindow> SdlWindow::open(bool fullScreen, cli::ScaleMode scale
   if (w->window_ == nullptr) return nullptr;
   w->renderer_ = createRenderer(w->window_);
   if (w->renderer_ == nullptr) return nullptr;
-  w->scale_ = scale;
   SDL_StartTextInput();
   return w;
 }
@@ -58,12 +56,10 @@ SdlWindow::~SdlWindow() {
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-void SdlWindow::show(std::span<const std::uint32_t> frame, bool graphics,
-                     const std::vector<Placement>& changed) {
+void SdlWindow::show(const ScreenSnapshot& shown, bool cursorLit, ScreenChanges& changes) {
   Extent drawable{};
   SDL_GetRendererOutputSize(renderer_, &drawable.width, &drawable.height);
   if (drawable.width <= 0 || drawable.height <= 0) return;
-  bool everything = false;
   if (texture_ == nullptr || drawable.width != textureSize_.width ||
       drawable.height != textureSize_.height) {
     if (texture_ != nullptr) SDL_DestroyTexture(texture_);
@@ -72,32 +68,15 @@ void SdlWindow::show(std::span<const std::uint32_t> frame, bool graphics,
     if (texture_ == nullptr) return;
     SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
     textureSize_ = drawable;
-    scaledSource_ = {0, 0};
+    changes.addEverything();
   }
-  // The screen at its own resolution: graphics pixels are two frame pixels wide.
-  const int step = graphics ? 2 : 1;
-  const Extent source{kFrameWidth / step, kFrameHeight};
-  if (source.width != scaledSource_.width) {
-    scaling_ = planScaling(scale_, source, drawable);
-    scaledSource_ = source;
-    everything = true;
-  }
-  const SourcePixels pixels{frame, kFrameWidth, step};
-  const auto draw = [&](Placement area) {
+  for (const Placement& area : picture_.update(shown, cursorLit, changes, drawable)) {
     const SDL_Rect rect{area.x, area.y, area.width, area.height};
-    void* locked = nullptr;
+    void* pixels = nullptr;
     int pitch = 0;
-    if (SDL_LockTexture(texture_, &rect, &locked, &pitch) != 0) return;
-    drawScaled(scaling_, pixels, area, static_cast<std::uint32_t*>(locked), pitch / 4, rowCache_);
+    if (SDL_LockTexture(texture_, &rect, &pixels, &pitch) != 0) continue;
+    picture_.draw(area, static_cast<std::uint32_t*>(pixels), pitch / 4);
     SDL_UnlockTexture(texture_);
-  };
-  if (everything) {
-    draw({0, 0, drawable.width, drawable.height});
-  } else {
-    for (const Placement& rect : changed) {
-      const Placement area = shownArea(scaling_, rect, drawable);
-      if (area.width > 0) draw(area);
-    }
   }
   SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
   SDL_RenderPresent(renderer_);

@@ -6,7 +6,6 @@
 #include <iostream>
 
 #include "platform/cli/data_folder.h"
-#include "platform/sdl/frame_painter.h"
 #include "platform/sdl/screenshot.h"
 #include "platform/sdl/window_title.h"
 
@@ -45,7 +44,6 @@ SdlWindowHost::SdlWindowHost(std::unique_ptr<SdlWindow> window, const cli::Deskt
                              std::filesystem::path screenshotFolder)
     : DesktopHost(options),
       window_(std::move(window)),
-      frame_(static_cast<std::size_t>(kFrameWidth * kFrameHeight), framePixel(0)),
       screenshotFolder_(std::move(screenshotFolder)),
       recorder_([this] { return newRecordingPath(screenshotFolder_); }) {
   if (options.stats) rateReport_.emplace(std::cerr, Clock::now(), 0);
@@ -99,13 +97,8 @@ void SdlWindowHost::showFrame() {
     changes_.addEverything();
   }
   if (!changes_.any()) return;
-  const bool graphics = shown_.mode == kGraphicsMode;
-  const std::vector<Placement> changed =
-      changes_.rectangles({graphics ? kScreenWidth : kFrameWidth, kFrameHeight});
-  for (const Placement& area : changed) paintFrame(shown_, cursorLit, frame_, area);
-  window_->show(frame_, graphics, changed);
+  window_->show(shown_, cursorLit, changes_);
   if (rateReport_) rateReport_->frameShown();
-  changes_.clear();
   shownCursorLit_ = cursorLit;
   windowNeedsDrawing_ = false;
 }

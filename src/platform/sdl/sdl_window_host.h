@@ -9,7 +9,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "platform/cli/desktop_command_line.h"
 #include "platform/sdl/desktop_host.h"
@@ -59,10 +58,9 @@ class SdlWindowHost final : public DesktopHost {
   KeyTranslator translator_;
   ScreenSnapshot shown_;
   std::uint64_t shownSerial_ = 0;
-  ScreenChanges changes_;  // since the frame on show was painted
+  ScreenChanges changes_;  // since the window was last drawn
   bool shownCursorLit_ = false;
   bool windowNeedsDrawing_ = true;
-  std::vector<std::uint32_t> frame_;
   std::optional<RateReport> rateReport_;
   std::filesystem::path screenshotFolder_;
   WindowRecorder recorder_;

@@ -7,8 +7,6 @@
 #include <algorithm>
 #include <chrono>
 
-#include "platform/sdl/frame_painter.h"
-
 namespace z::x11 {
 namespace {
 
@@ -29,9 +27,7 @@ cli::DesktopOptions saverOptions(cli::DesktopOptions options) {
 }  // namespace
 
 SaverHost::SaverHost(std::unique_ptr<X11WindowPainter> painter, const cli::DesktopOptions& options)
-    : DesktopHost(saverOptions(options)),
-      painter_(std::move(painter)),
-      frame_(static_cast<std::size_t>(sdl::kFrameWidth * sdl::kFrameHeight), sdl::framePixel(0)) {}
+    : DesktopHost(saverOptions(options)), painter_(std::move(painter)) {}
 
 std::string SaverHost::pollKey() { return keys_.pop(); }
 
@@ -71,13 +67,7 @@ void SaverHost::runEventLoop(const std::atomic<bool>& programFinished, int signa
 void SaverHost::showFrame() {
   frames_.takeLatest(shown_, shownSerial_, changes_);
   if (!changes_.any() && !painter_->needsPainting()) return;
-  const bool graphics = shown_.mode == kGraphicsMode;
-  const std::vector<sdl::Placement> changed =
-      changes_.rectangles({graphics ? kScreenWidth : sdl::kFrameWidth, sdl::kFrameHeight});
-  // No cursor blinks in a screen saver: only the graphics screen is ever shown.
-  for (const sdl::Placement& area : changed) sdl::paintFrame(shown_, false, frame_, area);
-  painter_->show(frame_, graphics, changed);
-  changes_.clear();
+  painter_->show(shown_, changes_);
 }
 
 }  // namespace z::x11

@@ -7,7 +7,6 @@
 #include <atomic>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "platform/cli/desktop_command_line.h"
 #include "platform/sdl/desktop_host.h"
@@ -44,8 +43,7 @@ class SaverHost final : public sdl::DesktopHost {
   // Main thread only.
   sdl::ScreenSnapshot shown_;
   std::uint64_t shownSerial_ = 0;
-  sdl::ScreenChanges changes_;  // since the frame on show was painted
-  std::vector<std::uint32_t> frame_;
+  sdl::ScreenChanges changes_;  // since the window was last painted
 };
 
 }  // namespace z::x11

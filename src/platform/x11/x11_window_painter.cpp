@@ -10,8 +10,6 @@
 #include <atomic>
 #include <stdexcept>
 
-#include "platform/sdl/frame_painter.h"
-
 namespace z::x11 {
 namespace {
 
@@ -115,7 +113,7 @@ void X11WindowPainter::Connection::keepOwnPixels(Visual* visual, int depth) {
 }
 
 X11WindowPainter::X11WindowPainter(const DrawTarget& target, cli::ScaleMode scale)
-    : x_(std::make_unique<Connection>()), scale_(scale) {
+    : x_(std::make_unique<Connection>()), picture_(scale) {
   x_->display = XOpenDisplay(nullptr);
   if (x_->display == nullptr) throw std::runtime_error("cannot open the X display");
   XSetErrorHandler(recordError);
@@ -175,25 +173,10 @@ bool X11WindowPainter::handleEvents() {
   return !windowLost.load();
 }
 
-void X11WindowPainter::show(std::span<const std::uint32_t> frame, bool graphics,
-                            const std::vector<sdl::Placement>& changed) {
-  const int step = graphics ? 2 : 1;
-  const sdl::Extent source{sdl::kFrameWidth / step, sdl::kFrameHeight};
-  if (extent_.width != plannedFor_.width || extent_.height != plannedFor_.height ||
-      source.width != plannedSourceWidth_) {
-    scaling_ = sdl::planScaling(scale_, source, extent_);
-    plannedFor_ = extent_;
-    plannedSourceWidth_ = source.width;
-    needsPainting_ = true;
-  }
-  const sdl::SourcePixels pixels{frame, sdl::kFrameWidth, step};
-  if (needsPainting_) {
-    paintArea(pixels, {0, 0, extent_.width, extent_.height});
-  } else {
-    for (const sdl::Placement& rect : changed) {
-      const sdl::Placement area = sdl::shownArea(scaling_, rect, extent_);
-      if (area.width > 0) paintArea(pixels, area);
-    }
+void X11WindowPainter::show(const sdl::ScreenSnapshot& shown, sdl::ScreenChanges& changes) {
+  if (needsPainting_) changes.addEverything();
+  for (const sdl::Placement& area : picture_.update(shown, false, changes, extent_)) {
+    paintArea(area);
   }
   if (x_->sharing && bufferUsed_ > 0) {
     // The server reads the shared pixels when it gets to the requests: the next frame
@@ -206,7 +189,7 @@ void X11WindowPainter::show(std::span<const std::uint32_t> frame, bool graphics,
   needsPainting_ = false;
 }
 
-void X11WindowPainter::paintArea(const sdl::SourcePixels& source, sdl::Placement area) {
+void X11WindowPainter::paintArea(sdl::Placement area) {
   const auto width = static_cast<std::size_t>(area.width);
   const int rowsAtMost = static_cast<int>(std::max<std::size_t>(1, kBufferPixels / width));
   for (int top = area.y; top < area.y + area.height; top += rowsAtMost) {
@@ -216,8 +199,7 @@ void X11WindowPainter::paintArea(const sdl::SourcePixels& source, sdl::Placement
       if (x_->sharing) XSync(x_->display, False);
       bufferUsed_ = 0;
     }
-    sdl::drawScaled(scaling_, source, {area.x, top, area.width, rows}, x_->pixels + bufferUsed_,
-                    area.width, rowCache_);
+    picture_.draw({area.x, top, area.width, rows}, x_->pixels + bufferUsed_, area.width);
     send(bufferUsed_, area.width, rows, area.x, top);
     bufferUsed_ += size;
   }

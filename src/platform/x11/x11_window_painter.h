@@ -7,13 +7,11 @@
 // requests; a whole window is painted piece by piece through the same buffer.
 #include <cstdint>
 #include <memory>
-#include <span>
 #include <string>
 #include <vector>
 
 #include "platform/cli/desktop_command_line.h"
-#include "platform/sdl/picture_scaling.h"
-#include "platform/sdl/window_layout.h"
+#include "platform/sdl/scaled_frame.h"
 #include "platform/x11/draw_target.h"
 
 namespace z::x11 {
@@ -32,12 +30,9 @@ class X11WindowPainter {
   bool handleEvents();
   // Whether the window needs painting again though the frame is the same (exposed, resized).
   bool needsPainting() const { return needsPainting_; }
-  // Paints the 640 x 200 frame letterboxed into the window: where it shows the source
-  // rectangles `changed` (of the screen's own pixels), or everywhere when the window needs
-  // painting. `graphics`: the frame holds the graphics screen, each of its pixels two frame
-  // pixels wide.
-  void show(std::span<const std::uint32_t> frame, bool graphics,
-            const std::vector<sdl::Placement>& changed);
+  // Paints the screen letterboxed into the window where `changes` says it changed since the
+  // last call (clearing them), or everywhere when the window needs painting.
+  void show(const sdl::ScreenSnapshot& shown, sdl::ScreenChanges& changes);
 
   WindowId window() const { return window_; }
   // Whether the pixels go through memory shared with the X server.
@@ -45,7 +40,7 @@ class X11WindowPainter {
 
  private:
   struct Connection;
-  void paintArea(const sdl::SourcePixels& source, sdl::Placement area);
+  void paintArea(sdl::Placement area);
   // Sends `rows` rows of `width` pixels from the buffer at `offset` to (x, y) of the window.
   void send(std::size_t offset, int width, int rows, int x, int y);
 
@@ -56,12 +51,7 @@ class X11WindowPainter {
   // The buffer's pixels from its start that are written and sent since the server last had
   // time to read them.
   std::size_t bufferUsed_ = 0;
-  cli::ScaleMode scale_;
-  // The plan for the current window size and source width; replanned when either changes.
-  sdl::PictureScaling scaling_;
-  sdl::Extent plannedFor_{0, 0};
-  int plannedSourceWidth_ = 0;
-  std::vector<std::uint32_t> rowCache_;
+  sdl::ScaledFrame picture_;
 };
 
 }  // namespace z::x11
