@@ -60,10 +60,7 @@ std::vector<SourceSample> sharpAxis(int source, int size) {
   return samples;
 }
 
-std::uint32_t blend(std::uint32_t a, std::uint32_t b, int weight) {
-  if (weight == 0) return a;
-  // Most neighbours are the same colour: every channel blends back to itself.
-  if (a == b) return kBlack | a;
+std::uint32_t mix(std::uint32_t a, std::uint32_t b, int weight) {
   const auto channel = [&](int shift) {
     const auto ca = static_cast<int>((a >> shift) & 0xFFu);
     const auto cb = static_cast<int>((b >> shift) & 0xFFu);
@@ -71,6 +68,14 @@ std::uint32_t blend(std::uint32_t a, std::uint32_t b, int weight) {
            << shift;
   };
   return kBlack | channel(16) | channel(8) | channel(0);
+}
+
+// Small enough to be inlined into the loops: most neighbours are the same colour, and every
+// channel of a colour blends back to itself.
+inline std::uint32_t blend(std::uint32_t a, std::uint32_t b, int weight) {
+  if (weight == 0) return a;
+  if (a == b) return kBlack | a;
+  return mix(a, b, weight);
 }
 
 }  // namespace
@@ -150,11 +155,14 @@ void drawScaled(const PictureScaling& scaling, const SourcePixels& source, Place
     firstSourceRow = scaling.rows[static_cast<std::size_t>(top - p.y)].first;
     const int lastSourceRow = scaling.rows[static_cast<std::size_t>(bottom - 1 - p.y)].second;
     rowCache.resize(width * static_cast<std::size_t>(lastSourceRow - firstSourceRow + 1));
+    const SourceSample* columns = scaling.columns.data() + (left - p.x);
     for (int y = firstSourceRow; y <= lastSourceRow; ++y) {
       std::uint32_t* row = rowCache.data() + static_cast<std::size_t>(y - firstSourceRow) * width;
+      const std::uint32_t* from =
+          source.pixels.data() + static_cast<std::ptrdiff_t>(y) * source.pitch;
       for (std::size_t x = 0; x < width; ++x) {
-        const SourceSample& c = scaling.columns[static_cast<std::size_t>(left - p.x) + x];
-        row[x] = blend(source.at(c.first, y), source.at(c.second, y), c.weight);
+        const SourceSample& c = columns[x];
+        row[x] = blend(from[c.first * source.step], from[c.second * source.step], c.weight);
       }
     }
   }

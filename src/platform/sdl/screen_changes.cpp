@@ -10,6 +10,9 @@ namespace {
 
 constexpr int kPixelsPerByte = 4;
 constexpr int kRowBytes = kScreenWidth / kPixelsPerByte;
+// A run of changed tiles goes on over a gap of this many unchanged ones: drawing them again
+// costs less than a piece more.
+constexpr int kGapTiles = 3;
 
 }  // namespace
 
@@ -54,7 +57,11 @@ std::vector<Placement> ScreenChanges::rectangles(Extent source) const {
         continue;
       }
       const int start = column;
-      while (column < kColumns && tile(column, row)) ++column;
+      int end = column + 1;
+      for (int at = end; at < kColumns && at - end <= kGapTiles; ++at) {
+        if (tile(at, row)) end = at + 1;
+      }
+      column = end;
       const auto above = std::find_if(open.begin(), open.end(), [&](const Placement& r) {
         return r.x == start && r.width == column - start;
       });

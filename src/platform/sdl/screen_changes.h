@@ -26,7 +26,8 @@ class ScreenChanges {
   bool any() const { return everything_ || tiles_.any(); }
   bool everything() const { return everything_; }
   // The changed tiles as rectangles of the graphics screen's pixels, each tile in exactly
-  // one; for everything, the whole `source` (the text screen's is 640 x 200).
+  // one (with a few unchanged ones between them); for everything, the whole `source` (the
+  // text screen's is 640 x 200).
   std::vector<Placement> rectangles(Extent source) const;
 
  private:

@@ -22,6 +22,12 @@ SDL_Renderer* createRenderer(SDL_Window* window) {
   return SDL_CreateRenderer(window, -1, 0);
 }
 
+// Whether frame pixels (0xAARRGGBB) can be written into the surface as they are.
+bool writableSurface(const SDL_Surface* surface) {
+  return surface != nullptr && (surface->format->format == SDL_PIXELFORMAT_RGB888 ||
+                                surface->format->format == SDL_PIXELFORMAT_ARGB8888);
+}
+
 }  // namespace
 
 std::unique_ptr<SdlWindow> SdlWindow::open(bool fullScreen, cli::ScaleMode scale) {
@@ -43,6 +49,16 @@ std::unique_ptr<SdlWindow> SdlWindow::open(bool fullScreen, cli::ScaleMode scale
   w->window_ = SDL_CreateWindow("Z", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
                                 size.height, flags);
   if (w->window_ == nullptr) return nullptr;
+  // Drawn in software, the window's own surface takes the changed parts alone, and the window
+  // system gets only those; a renderer would copy and send the whole window every frame.
+  const char* renderDriver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  w->drawsOnSurface_ = drawsInSoftware(driverName) && renderDriver != nullptr &&
+                       std::string_view(renderDriver) == "software" &&
+                       writableSurface(SDL_GetWindowSurface(w->window_));
+  if (w->drawsOnSurface_) {
+    SDL_StartTextInput();
+    return w;
+  }
   w->renderer_ = createRenderer(w->window_);
   if (w->renderer_ == nullptr) return nullptr;
   SDL_StartTextInput();
@@ -57,6 +73,10 @@ SdlWindow::~SdlWindow() {
 }
 
 void SdlWindow::show(const ScreenSnapshot& shown, bool cursorLit, ScreenChanges& changes) {
+  if (drawsOnSurface_) {
+    showOnSurface(shown, cursorLit, changes);
+    return;
+  }
   Extent drawable{};
   SDL_GetRendererOutputSize(renderer_, &drawable.width, &drawable.height);
   if (drawable.width <= 0 || drawable.height <= 0) return;
@@ -80,6 +100,29 @@ void SdlWindow::show(const ScreenSnapshot& shown, bool cursorLit, ScreenChanges&
   }
   SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
   SDL_RenderPresent(renderer_);
+}
+
+void SdlWindow::showOnSurface(const ScreenSnapshot& shown, bool cursorLit, ScreenChanges& changes) {
+  // A new size brings a new surface, and its pixels are not kept.
+  SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  if (surface == nullptr || !writableSurface(surface)) return;
+  const Extent drawable{surface->w, surface->h};
+  if (drawable.width != textureSize_.width || drawable.height != textureSize_.height) {
+    textureSize_ = drawable;
+    changes.addEverything();
+  }
+  std::vector<SDL_Rect> rects;
+  if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
+  for (const Placement& area : picture_.update(shown, cursorLit, changes, drawable)) {
+    auto* pixels = static_cast<std::uint32_t*>(surface->pixels);
+    const int pitch = surface->pitch / 4;
+    picture_.draw(area, pixels + static_cast<std::ptrdiff_t>(area.y) * pitch + area.x, pitch);
+    rects.push_back({area.x, area.y, area.width, area.height});
+  }
+  if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+  if (!rects.empty()) {
+    SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
+  }
 }
 
 void SdlWindow::toggleFullScreen() {

@@ -30,11 +30,14 @@ class SdlWindow {
 
  private:
   explicit SdlWindow(cli::ScaleMode scale) : picture_(scale) {}
+  void showOnSurface(const ScreenSnapshot& shown, bool cursorLit, ScreenChanges& changes);
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;  // the drawable area's size, drawn 1:1
-  Extent textureSize_{0, 0};
+  // No renderer: the picture is drawn straight into the window's surface.
+  bool drawsOnSurface_ = false;
+  Extent textureSize_{0, 0};  // of the texture, or of the surface drawn on
   ScaledFrame picture_;
 };
 
