@@ -1,7 +1,7 @@
 #include "z-render/output_writer.h"
 
 #include "files/safe_output.h"
-#include "platform/headless/png_file.h"
+#include "platform/pictures/png_file.h"
 
 namespace z::headless {
 
@@ -19,7 +19,7 @@ void OutputWriter::writePng(const std::optional<std::filesystem::path>& file,
                             const pictures::ColorPicture& picture) {
   if (!file) return;
   const std::vector<std::uint8_t> png =
-      encodePng(pictures::rgbPixels(picture), picture.width, picture.height);
+      pictures::encodePng(pictures::rgbPixels(picture), picture.width, picture.height);
   if (png.empty()) {
     report(*file, std::make_error_code(std::errc::not_enough_memory));
     return;

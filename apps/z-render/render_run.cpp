@@ -13,7 +13,7 @@
 #include "platform/headless/headless_host.h"
 #include "platform/headless/screen_image.h"
 #include "platform/headless/sound_log.h"
-#include "platform/headless/text_screen_dump.h"
+#include "present/text_screen_dump.h"
 #include "shell/run.h"
 #include "z-render/output_writer.h"
 #include "z-render/run_gif.h"
@@ -70,7 +70,7 @@ int writeOutputs(const Program& program, const SoundLog& soundLog, std::optional
   if (gif) writer.check(*options.gifFile, gif->finish(picture));
   writer.write(options.stateFile, stateJson(program));
   writer.write(options.soundLogFile, soundLog.text());
-  writer.write(options.textFile, textScreenDump(screen));
+  writer.write(options.textFile, present::textScreenDump(screen));
   if (options.digest) printDigest(video, stateJson(program), out);
   return writer.failed() ? kExitFileFailed : kExitOk;
 }

@@ -6,9 +6,9 @@
 
 #include "display/error_sink.h"
 #include "files/picture_file.h"
-#include "platform/headless/text_screen_dump.h"
-#include "platform/sdl/frame_painter.h"
-#include "platform/sdl/screen_snapshot.h"
+#include "present/frame_painter.h"
+#include "present/screen_snapshot.h"
+#include "present/text_screen_dump.h"
 
 namespace z::web {
 namespace {
@@ -29,7 +29,7 @@ void showScreenToPage(const Screen& screen) { pageScreen = &screen; }
 
 const char* z_screen_text() {
   static std::string text;
-  text = z::web::pageScreen != nullptr ? z::headless::textScreenDump(*z::web::pageScreen)
+  text = z::web::pageScreen != nullptr ? z::present::textScreenDump(*z::web::pageScreen)
                                        : std::string{};
   return text.c_str();
 }
@@ -41,12 +41,12 @@ const unsigned char* z_picture_rgba(const char* path) {
   z::Screen colours(errors);
   colours.setScreenMode(z::kGraphicsMode);
   colours.setColor(0, 0);
-  z::sdl::ScreenSnapshot snapshot;
+  z::present::ScreenSnapshot snapshot;
   snapshot.mode = z::kGraphicsMode;
   snapshot.videoBuffer = *read.image;
   snapshot.pixelColors = colours.pixelColors();
-  std::vector<std::uint32_t> frame(std::size_t{z::sdl::kFrameWidth} * z::sdl::kFrameHeight);
-  z::sdl::paintFrame(snapshot, false, frame);
+  std::vector<std::uint32_t> frame(std::size_t{z::present::kFrameWidth} * z::present::kFrameHeight);
+  z::present::paintFrame(snapshot, false, frame);
   // The frame shows each graphics pixel two wide: every other one is the picture.
   static std::vector<std::uint8_t> rgba;
   rgba.clear();

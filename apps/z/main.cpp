@@ -11,9 +11,9 @@
 #include "platform/cli/command_line.h"
 #include "platform/cli/data_folder.h"
 #include "platform/cli/desktop_command_line.h"
-#include "platform/sdl/run_program.h"
 #include "platform/sdl/window_hotkeys.h"
 #include "platform/x11/run_screen_saver.h"
+#include "run_desktop.h"
 #include "shell/run.h"
 
 namespace {
@@ -76,7 +76,7 @@ int main(int argc, char** argv) {
       break;
   }
   if (options.root || options.windowId) return runScreenSaver(options, dataFolder);
-  return z::sdl::runProgram(options, dataFolder, [&](z::Host& host) {
+  return z::runOnDesktop(options, dataFolder, [&](z::Host& host) {
     z::Program program(host, dataFolder);
     z::runUntilEnd(program, {.seed = options.seed, .autoRun = options.autoRun});
     return 0;

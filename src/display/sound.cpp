@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "display/error_locations.h"
+#include "display/machine.h"
 #include "display/music.h"
 
 namespace z {
@@ -16,7 +17,8 @@ constexpr int kLowestFrequency = 37;
 constexpr int kHighestFrequency = 32767;
 constexpr float kDurationLimit = 65536.0f;  // clock ticks
 constexpr double kLongestSound = 65535.0;   // 32nds of a clock tick
-constexpr double kSecondsPer32ndTick = 2048.0 / 1193180.0;
+constexpr double kSecondsPer32ndTick =
+    static_cast<double>(kTimerCountsPer32ndTick) / static_cast<double>(kTimerHz);
 
 }  // namespace
 

@@ -5,8 +5,8 @@
 #include <regex>
 #include <set>
 
-#include "e2e/render_fixture.h"
 #include "support/picture_reading.h"
+#include "support/render_fixture.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // z-render as a user runs it: exit codes, messages and output files.
-#include "e2e/render_fixture.h"
+#include "support/render_fixture.h"
 
 namespace {
 

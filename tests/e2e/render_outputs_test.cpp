@@ -7,8 +7,8 @@
 #include <set>
 #include <vector>
 
-#include "e2e/render_fixture.h"
 #include "support/mounted_tmpfs.h"
+#include "support/render_fixture.h"
 
 namespace z::test {
 namespace {

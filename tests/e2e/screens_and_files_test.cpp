@@ -2,7 +2,7 @@
 #include <cstdlib>
 #include <regex>
 
-#include "e2e/render_fixture.h"
+#include "support/render_fixture.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "e2e/render_fixture.h"
+#include "support/render_fixture.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "files/file_error_codes.h"
 #include "files/files.h"
 #include "files/record_writer.h"
-#include "files_fixture.h"
 #include "sample_parameters.h"
+#include "support/files_fixture.h"
 #include "support/mounted_tmpfs.h"
 
 namespace z::test {

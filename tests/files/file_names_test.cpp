@@ -5,7 +5,7 @@
 #include "files/error_locations.h"
 #include "files/file_commands.h"
 #include "files/files.h"
-#include "files_fixture.h"
+#include "support/files_fixture.h"
 
 namespace z::test {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "files/file_commands.h"
 #include "files/files.h"
-#include "files_fixture.h"
+#include "support/files_fixture.h"
 
 namespace z::test {
 namespace {

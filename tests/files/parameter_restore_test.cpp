@@ -9,8 +9,8 @@
 #include "files/files.h"
 #include "files/parameter_lines.h"
 #include "files/parameter_reader.h"
-#include "files_fixture.h"
 #include "sample_parameters.h"
+#include "support/files_fixture.h"
 #include "support/memory_input_file.h"
 
 namespace z::test {

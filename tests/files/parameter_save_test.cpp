@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "files/files.h"
-#include "files_fixture.h"
 #include "sample_parameters.h"
+#include "support/files_fixture.h"
 
 namespace z::test {
 namespace {

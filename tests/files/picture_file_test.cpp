@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "files/files.h"
-#include "files_fixture.h"
+#include "support/files_fixture.h"
 
 namespace z::test {
 namespace {

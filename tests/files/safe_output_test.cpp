@@ -11,7 +11,7 @@
 #include <sstream>
 
 #include "files/files.h"
-#include "files_fixture.h"
+#include "support/files_fixture.h"
 
 namespace z::test {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "files_fixture.h"
+#include "support/files_fixture.h"
 #include "support/memory_input_file.h"
 
 namespace z::test {

@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <string>
 
-#include "files/files_fixture.h"
 #include "files/sample_parameters.h"
 #include "shell/commands.h"
 #include "shell/palette.h"
+#include "support/files_fixture.h"
 
 namespace z::test {
 namespace {

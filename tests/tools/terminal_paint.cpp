@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
     std::cerr << "z-terminal-paint: " << picture.error << "\n";
     return 1;
   }
-  z::sdl::ScreenSnapshot snapshot;
+  z::present::ScreenSnapshot snapshot;
   snapshot.mode = z::kGraphicsMode;
   snapshot.videoBuffer = *picture.image;
   snapshot.pixelColors = z::headless::pixelColorsFor(std::stoi(argv[2]), std::stoi(argv[3]));

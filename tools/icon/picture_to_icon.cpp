@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "files/safe_output.h"
-#include "platform/headless/png_file.h"
+#include "platform/pictures/png_file.h"
 
 namespace {
 
@@ -96,7 +96,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   const std::vector<std::uint8_t> icon =
-      z::headless::encodePng(resample(picture, size), size, size);
+      z::pictures::encodePng(resample(picture, size), size, size);
   const std::error_code error = icon.empty() ? std::make_error_code(std::errc::not_enough_memory)
                                              : z::files::writeFileSafely(argv[2], icon);
   if (error) {

@@ -1,5 +1,7 @@
 #include "platform/headless/simulated_clock.h"
 
+#include "display/machine.h"
+
 namespace z::headless {
 
 void SimulatedClock::findSecond(std::uint64_t step) {
@@ -13,7 +15,7 @@ void SimulatedClock::findSecond(std::uint64_t step) {
 
 std::uint16_t SimulatedClock::clockTicks(std::int64_t step) {
   reach(step);
-  const std::int64_t ticks = std::int64_t{knownSecond_} * 1193180 / 65536;
+  const std::int64_t ticks = std::int64_t{knownSecond_} * kTimerHz / kTimerCountsPerTick;
   return static_cast<std::uint16_t>(ticks & 0xFFFF);
 }
 

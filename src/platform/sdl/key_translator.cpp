@@ -3,9 +3,9 @@
 #include <array>
 #include <optional>
 
-#include "platform/sdl/cp437.h"
-#include "platform/sdl/pc_keys.h"
-#include "platform/sdl/utf8.h"
+#include "present/cp437.h"
+#include "present/pc_keys.h"
+#include "present/utf8.h"
 
 namespace z::sdl {
 namespace {
@@ -13,20 +13,20 @@ namespace {
 struct NavigationKeySym {
   SDL_Keycode key;
   SDL_Keycode keypadKey;  // the same key on the keypad with Num Lock off
-  NavigationKey navigation;
+  present::NavigationKey navigation;
 };
 
 constexpr std::array<NavigationKeySym, 10> kNavigationKeySyms{{
-    {SDLK_UP, SDLK_KP_8, NavigationKey::Up},
-    {SDLK_DOWN, SDLK_KP_2, NavigationKey::Down},
-    {SDLK_LEFT, SDLK_KP_4, NavigationKey::Left},
-    {SDLK_RIGHT, SDLK_KP_6, NavigationKey::Right},
-    {SDLK_HOME, SDLK_KP_7, NavigationKey::Home},
-    {SDLK_END, SDLK_KP_1, NavigationKey::End},
-    {SDLK_PAGEUP, SDLK_KP_9, NavigationKey::PageUp},
-    {SDLK_PAGEDOWN, SDLK_KP_3, NavigationKey::PageDown},
-    {SDLK_INSERT, SDLK_KP_0, NavigationKey::Insert},
-    {SDLK_DELETE, SDLK_KP_PERIOD, NavigationKey::Delete},
+    {SDLK_UP, SDLK_KP_8, present::NavigationKey::Up},
+    {SDLK_DOWN, SDLK_KP_2, present::NavigationKey::Down},
+    {SDLK_LEFT, SDLK_KP_4, present::NavigationKey::Left},
+    {SDLK_RIGHT, SDLK_KP_6, present::NavigationKey::Right},
+    {SDLK_HOME, SDLK_KP_7, present::NavigationKey::Home},
+    {SDLK_END, SDLK_KP_1, present::NavigationKey::End},
+    {SDLK_PAGEUP, SDLK_KP_9, present::NavigationKey::PageUp},
+    {SDLK_PAGEDOWN, SDLK_KP_3, present::NavigationKey::PageDown},
+    {SDLK_INSERT, SDLK_KP_0, present::NavigationKey::Insert},
+    {SDLK_DELETE, SDLK_KP_PERIOD, present::NavigationKey::Delete},
 }};
 
 constexpr std::array<SDL_Keycode, 10> kFunctionKeySyms{
@@ -52,7 +52,7 @@ std::optional<std::string> ownCode(SDL_Keycode key, std::uint16_t modifiers) {
     case SDLK_KP_ENTER:
       return character(ctrl ? kKeyCtrlEnter : kKeyEnter);
     case SDLK_TAB:
-      return shift ? backTabKeyCode() : character(kKeyTab);
+      return shift ? present::backTabKeyCode() : character(kKeyTab);
     case SDLK_ESCAPE:
       return character(kKeyEscape);
     case SDLK_BACKSPACE:
@@ -64,11 +64,11 @@ std::optional<std::string> ownCode(SDL_Keycode key, std::uint16_t modifiers) {
   }
   for (const NavigationKeySym& k : kNavigationKeySyms) {
     if (key == k.key || (key == k.keypadKey && !numLock))
-      return navigationKeyCode(k.navigation, ctrl);
+      return present::navigationKeyCode(k.navigation, ctrl);
   }
   for (std::size_t i = 0; i < kFunctionKeySyms.size(); ++i) {
     if (key == kFunctionKeySyms[i]) {
-      return functionKeyCode(static_cast<int>(i) + 1, shift, ctrl, leftAltAlone);
+      return present::functionKeyCode(static_cast<int>(i) + 1, shift, ctrl, leftAltAlone);
     }
   }
   if (ctrl && !alt && printable(key)) {
@@ -77,7 +77,7 @@ std::optional<std::string> ownCode(SDL_Keycode key, std::uint16_t modifiers) {
   }
   if (leftAltAlone && printable(key)) {
     if ((key >= SDLK_a && key <= SDLK_z) || (key >= SDLK_0 && key <= SDLK_9)) {
-      return altKeyCode(static_cast<char>(key));
+      return present::altKeyCode(static_cast<char>(key));
     }
     return std::string{};
   }
@@ -101,12 +101,12 @@ std::vector<std::string> KeyTranslator::textInput(std::string_view utf8) {
   std::vector<std::string> keys;
   if (swallowText_) return keys;
   while (!utf8.empty()) {
-    const Utf8Step step = decodeUtf8(utf8);
-    if (step.kind == Utf8Step::Kind::Character) {
-      if (auto code = cp437FromUnicode(step.character))
+    const present::Utf8Step step = present::decodeUtf8(utf8);
+    if (step.kind == present::Utf8Step::Kind::Character) {
+      if (auto code = present::cp437FromUnicode(step.character))
         keys.emplace_back(1, static_cast<char>(*code));
     }
-    utf8.remove_prefix(step.kind == Utf8Step::Kind::Character ? step.length : 1);
+    utf8.remove_prefix(step.kind == present::Utf8Step::Kind::Character ? step.length : 1);
   }
   return keys;
 }

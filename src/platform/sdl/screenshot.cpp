@@ -4,8 +4,8 @@
 #include <system_error>
 
 #include "files/safe_output.h"
-#include "platform/headless/png_file.h"
-#include "platform/sdl/frame_painter.h"
+#include "platform/pictures/png_file.h"
+#include "present/frame_painter.h"
 
 namespace z::sdl {
 namespace {
@@ -15,17 +15,18 @@ constexpr int kNamesPerSecond = 10000;
 
 }  // namespace
 
-ScreenImage screenImage(const ScreenSnapshot& snapshot, bool cursorLit) {
-  std::vector<std::uint32_t> frame(static_cast<std::size_t>(kFrameWidth * kFrameHeight));
-  paintFrame(snapshot, cursorLit, frame);
+ScreenImage screenImage(const present::ScreenSnapshot& snapshot, bool cursorLit) {
+  std::vector<std::uint32_t> frame(
+      static_cast<std::size_t>(present::kFrameWidth * present::kFrameHeight));
+  present::paintFrame(snapshot, cursorLit, frame);
   // The frame shows each graphics pixel two wide.
   const int step = snapshot.mode == kGraphicsMode ? 2 : 1;
-  ScreenImage image{kFrameWidth / step, kFrameHeight, {}};
-  image.rgb.reserve(static_cast<std::size_t>(image.width) * kFrameHeight * 3);
+  ScreenImage image{present::kFrameWidth / step, present::kFrameHeight, {}};
+  image.rgb.reserve(static_cast<std::size_t>(image.width) * present::kFrameHeight * 3);
   for (int y = 0; y < image.height; ++y) {
-    for (int x = 0; x < kFrameWidth; x += step) {
+    for (int x = 0; x < present::kFrameWidth; x += step) {
       const std::uint32_t pixel =
-          frame[static_cast<std::size_t>(y) * kFrameWidth + static_cast<std::size_t>(x)];
+          frame[static_cast<std::size_t>(y) * present::kFrameWidth + static_cast<std::size_t>(x)];
       for (const int shift : {16, 8, 0}) {
         image.rgb.push_back(static_cast<std::uint8_t>((pixel >> shift) & 0xFFu));
       }
@@ -46,7 +47,7 @@ SavedScreenshot saveScreenshot(const ScreenImage& image, const std::filesystem::
     return SavedScreenshot{std::nullopt,
                            "cannot save a screenshot in " + folder.string() + ": " + why};
   };
-  const std::vector<std::uint8_t> png = headless::encodePng(image.rgb, image.width, image.height);
+  const std::vector<std::uint8_t> png = pictures::encodePng(image.rgb, image.width, image.height);
   if (png.empty()) return failed("the picture could not be encoded");
   std::error_code error;
   std::filesystem::create_directories(folder, error);

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/sdl/screen_snapshot.h"
+#include "present/screen_snapshot.h"
 
 namespace z::sdl {
 
@@ -22,7 +22,7 @@ struct ScreenImage {
 };
 
 // `cursorLit`: the blinking text cursor is in its visible phase.
-ScreenImage screenImage(const ScreenSnapshot& snapshot, bool cursorLit);
+ScreenImage screenImage(const present::ScreenSnapshot& snapshot, bool cursorLit);
 
 // z-YYYYMMDD-HHMMSS-N with the extension (".png"; a recording's ".gif").
 std::string screenshotName(const std::tm& localTime, int number,

@@ -4,29 +4,32 @@
 // one line and stays silent, and the program carries on; muted, it never opens one.
 #include <SDL.h>
 
-#include "platform/sdl/tone_synth.h"
+#include "present/tone_output.h"
+#include "present/tone_synth.h"
 
 namespace z::sdl {
 
-class SdlToneOutput {
+class SdlToneOutput final : public present::ToneOutput {
  public:
   static constexpr int kSampleRate = 44100;
   static constexpr int kBufferSamples = 512;
 
   explicit SdlToneOutput(bool muted);
-  ~SdlToneOutput();
+  ~SdlToneOutput() override;
   SdlToneOutput(const SdlToneOutput&) = delete;
   SdlToneOutput& operator=(const SdlToneOutput&) = delete;
+  SdlToneOutput(SdlToneOutput&&) = delete;
+  SdlToneOutput& operator=(SdlToneOutput&&) = delete;
 
-  void start(int frequency, int durationIn32ndTicks);
-  void stop();
+  void start(int frequency, int durationIn32ndTicks) override;
+  void stop() override;
 
  private:
   // Zero when there is no usable device.
   SDL_AudioDeviceID openDevice();
   static void fill(void* self, Uint8* stream, int length);
 
-  ToneSynth synth_{kSampleRate};
+  present::ToneSynth synth_{kSampleRate};
   SDL_AudioDeviceID device_ = 0;
 };
 

@@ -1,16 +1,17 @@
 #include "platform/sdl/sdl_window.h"
 
 #include <string_view>
+#include <vector>
 
 #include "platform/sdl/video_driver.h"
-#include "platform/sdl/window_layout.h"
+#include "present/window_layout.h"
 
 namespace z::sdl {
 namespace {
 
 constexpr double kFallbackRefreshHz = 60.0;
 
-Extent usableDesktop() {
+present::Extent usableDesktop() {
   SDL_Rect bounds{};
   if (SDL_GetDisplayUsableBounds(0, &bounds) != 0) return {640, 480};
   return {bounds.w, bounds.h};
@@ -43,7 +44,7 @@ std::unique_ptr<SdlWindow> SdlWindow::open(bool fullScreen, cli::ScaleMode scale
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   }
-  const Extent size = defaultWindowSize(usableDesktop());
+  const present::Extent size = defaultWindowSize(usableDesktop());
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   w->window_ = SDL_CreateWindow("Z", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
@@ -72,12 +73,13 @@ SdlWindow::~SdlWindow() {
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-void SdlWindow::show(const ScreenSnapshot& shown, bool cursorLit, ScreenChanges& changes) {
+void SdlWindow::show(const present::ScreenSnapshot& shown, bool cursorLit,
+                     present::ScreenChanges& changes) {
   if (drawsOnSurface_) {
     showOnSurface(shown, cursorLit, changes);
     return;
   }
-  Extent drawable{};
+  present::Extent drawable{};
   SDL_GetRendererOutputSize(renderer_, &drawable.width, &drawable.height);
   if (drawable.width <= 0 || drawable.height <= 0) return;
   if (texture_ == nullptr || drawable.width != textureSize_.width ||
@@ -90,7 +92,7 @@ void SdlWindow::show(const ScreenSnapshot& shown, bool cursorLit, ScreenChanges&
     textureSize_ = drawable;
     changes.addEverything();
   }
-  for (const Placement& area : picture_.update(shown, cursorLit, changes, drawable)) {
+  for (const present::Placement& area : picture_.update(shown, cursorLit, changes, drawable)) {
     const SDL_Rect rect{area.x, area.y, area.width, area.height};
     void* pixels = nullptr;
     int pitch = 0;
@@ -102,18 +104,19 @@ void SdlWindow::show(const ScreenSnapshot& shown, bool cursorLit, ScreenChanges&
   SDL_RenderPresent(renderer_);
 }
 
-void SdlWindow::showOnSurface(const ScreenSnapshot& shown, bool cursorLit, ScreenChanges& changes) {
+void SdlWindow::showOnSurface(const present::ScreenSnapshot& shown, bool cursorLit,
+                              present::ScreenChanges& changes) {
   // A new size brings a new surface, and its pixels are not kept.
   SDL_Surface* surface = SDL_GetWindowSurface(window_);
   if (surface == nullptr || !writableSurface(surface)) return;
-  const Extent drawable{surface->w, surface->h};
+  const present::Extent drawable{surface->w, surface->h};
   if (drawable.width != textureSize_.width || drawable.height != textureSize_.height) {
     textureSize_ = drawable;
     changes.addEverything();
   }
   std::vector<SDL_Rect> rects;
   if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
-  for (const Placement& area : picture_.update(shown, cursorLit, changes, drawable)) {
+  for (const present::Placement& area : picture_.update(shown, cursorLit, changes, drawable)) {
     auto* pixels = static_cast<std::uint32_t*>(surface->pixels);
     const int pitch = surface->pitch / 4;
     picture_.draw(area, pixels + static_cast<std::ptrdiff_t>(area.y) * pitch + area.x, pitch);

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/cli/desktop_command_line.h"
-#include "platform/sdl/scaled_frame.h"
+#include "present/scaled_frame.h"
 
 namespace z::sdl {
 
@@ -22,7 +22,7 @@ class SdlWindow {
   // The screen, drawn again only where `changes` says it changed since the last call
   // (clearing them) unless the window's size changed. `cursorLit`: the blinking text
   // cursor is in its visible phase.
-  void show(const ScreenSnapshot& shown, bool cursorLit, ScreenChanges& changes);
+  void show(const present::ScreenSnapshot& shown, bool cursorLit, present::ScreenChanges& changes);
   void toggleFullScreen();
   void setTitle(const std::string& title);
   // The display's refresh period in seconds.
@@ -30,15 +30,16 @@ class SdlWindow {
 
  private:
   explicit SdlWindow(cli::ScaleMode scale) : picture_(scale) {}
-  void showOnSurface(const ScreenSnapshot& shown, bool cursorLit, ScreenChanges& changes);
+  void showOnSurface(const present::ScreenSnapshot& shown, bool cursorLit,
+                     present::ScreenChanges& changes);
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;  // the drawable area's size, drawn 1:1
   // No renderer: the picture is drawn straight into the window's surface.
   bool drawsOnSurface_ = false;
-  Extent textureSize_{0, 0};  // of the texture, or of the surface drawn on
-  ScaledFrame picture_;
+  present::Extent textureSize_{0, 0};  // of the texture, or of the surface drawn on
+  present::ScaledFrame picture_;
 };
 
 }  // namespace z::sdl

@@ -7,7 +7,9 @@
 
 #include "platform/cli/data_folder.h"
 #include "platform/sdl/screenshot.h"
-#include "platform/sdl/window_title.h"
+#include "platform/sdl/sdl_tone_output.h"
+#include "present/frame_painter.h"
+#include "present/window_title.h"
 
 namespace z::sdl {
 namespace {
@@ -16,18 +18,11 @@ using Clock = std::chrono::steady_clock;
 
 // How long a waiting poll waits for a key before it lets its loop run again.
 constexpr std::chrono::milliseconds kKeyWait{15};
-// The adapter blinks the cursor every eight display fields: 8/60 s on, 8/60 s off.
-constexpr std::chrono::milliseconds kCursorBlinkPhase{133};
 // How long the title tells where a screenshot or a recording went.
 constexpr std::chrono::seconds kNoticeTime{2};
 
 double seconds(Clock::time_point time) {
   return std::chrono::duration<double>(time.time_since_epoch()).count();
-}
-
-bool cursorPhaseLit(Clock::time_point now) {
-  const auto phase = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch());
-  return (phase / kCursorBlinkPhase) % 2 == 0;
 }
 
 }  // namespace
@@ -42,7 +37,7 @@ std::unique_ptr<SdlWindowHost> SdlWindowHost::open(const cli::DesktopOptions& op
 
 SdlWindowHost::SdlWindowHost(std::unique_ptr<SdlWindow> window, const cli::DesktopOptions& options,
                              std::filesystem::path screenshotFolder)
-    : DesktopHost(options),
+    : present::DesktopHost(options, std::make_unique<SdlToneOutput>(options.mute)),
       window_(std::move(window)),
       screenshotFolder_(std::move(screenshotFolder)),
       recorder_([this] { return newRecordingPath(screenshotFolder_); }) {
@@ -56,7 +51,7 @@ std::string SdlWindowHost::pollKeyWaiting() { return keys_.popWaiting(kKeyWait);
 
 void SdlWindowHost::present(const Screen& screen) { frames_.offer(screen); }
 
-bool SdlWindowHost::waitForKeyUntil(StepPacer::Clock::time_point deadline) {
+bool SdlWindowHost::waitForKeyUntil(present::StepPacer::Clock::time_point deadline) {
   return keys_.waitForKey(deadline);
 }
 
@@ -91,7 +86,7 @@ void SdlWindowHost::showFrame() {
   if (newScreen && recorder_.recording()) {
     tell(recorder_.frameShown(seconds(Clock::now()), shown_));
   }
-  const bool cursorLit = cursorPhaseLit(Clock::now());
+  const bool cursorLit = present::cursorLitAt(seconds(Clock::now()));
   const bool cursorShown = shown_.mode == kTextMode && shown_.cursorVisible;
   if (windowNeedsDrawing_ || (cursorShown && cursorLit != shownCursorLit_)) {
     changes_.addEverything();
@@ -133,10 +128,10 @@ void SdlWindowHost::perform(WindowCommand command, bool repeated) {
       if (!repeated) window_->toggleFullScreen();
       break;
     case WindowCommand::Slower:
-      pacer().setRate(slowerSpeed(pacer().rate()));
+      pacer().setRate(present::slowerSpeed(pacer().rate()));
       break;
     case WindowCommand::Faster:
-      pacer().setRate(fasterSpeed(pacer().rate()));
+      pacer().setRate(present::fasterSpeed(pacer().rate()));
       break;
     case WindowCommand::Screenshot:
       if (!repeated) saveScreenshot();
@@ -173,7 +168,7 @@ void SdlWindowHost::tell(const std::optional<WindowRecorder::Outcome>& outcome) 
 }
 
 void SdlWindowHost::showTitle() {
-  std::string title = windowTitle(pacer().rate(), notice_, recorder_.recording());
+  std::string title = present::windowTitle(pacer().rate(), notice_, recorder_.recording());
   if (title == shownTitle_) return;
   window_->setTitle(title);
   shownTitle_ = std::move(title);

@@ -11,17 +11,17 @@
 #include <string>
 
 #include "platform/cli/desktop_command_line.h"
-#include "platform/sdl/desktop_host.h"
-#include "platform/sdl/frame_exchange.h"
-#include "platform/sdl/key_queue.h"
 #include "platform/sdl/key_translator.h"
-#include "platform/sdl/rate_report.h"
 #include "platform/sdl/sdl_window.h"
 #include "platform/sdl/window_recorder.h"
+#include "present/desktop_host.h"
+#include "present/frame_exchange.h"
+#include "present/key_queue.h"
+#include "present/rate_report.h"
 
 namespace z::sdl {
 
-class SdlWindowHost final : public DesktopHost {
+class SdlWindowHost final : public present::DesktopHost {
  public:
   // Empty when no window can be opened.
   // Screenshots go to the screenshots folder of `dataFolder`.
@@ -38,7 +38,7 @@ class SdlWindowHost final : public DesktopHost {
   void runEventLoop(const std::atomic<bool>& programFinished);
 
  protected:
-  bool waitForKeyUntil(StepPacer::Clock::time_point deadline) override;
+  bool waitForKeyUntil(present::StepPacer::Clock::time_point deadline) override;
 
  private:
   SdlWindowHost(std::unique_ptr<SdlWindow> window, const cli::DesktopOptions& options,
@@ -51,17 +51,17 @@ class SdlWindowHost final : public DesktopHost {
   void tell(const std::optional<WindowRecorder::Outcome>& outcome);
 
   std::unique_ptr<SdlWindow> window_;
-  KeyQueue keys_;
-  FrameExchange frames_;
+  present::KeyQueue keys_;
+  present::FrameExchange frames_;
 
   // Main thread only.
   KeyTranslator translator_;
-  ScreenSnapshot shown_;
+  present::ScreenSnapshot shown_;
   std::uint64_t shownSerial_ = 0;
-  ScreenChanges changes_;  // since the window was last drawn
+  present::ScreenChanges changes_;  // since the window was last drawn
   bool shownCursorLit_ = false;
   bool windowNeedsDrawing_ = true;
-  std::optional<RateReport> rateReport_;
+  std::optional<present::RateReport> rateReport_;
   std::filesystem::path screenshotFolder_;
   WindowRecorder recorder_;
   // A notice shown in the title until a moment passes (where a screenshot or a recording

@@ -12,7 +12,7 @@
 namespace z::sdl {
 namespace {
 
-std::optional<pictures::ColorPicture> graphicsOf(const ScreenSnapshot& shown) {
+std::optional<pictures::ColorPicture> graphicsOf(const present::ScreenSnapshot& shown) {
   if (shown.mode != kGraphicsMode) return std::nullopt;
   return pictures::screenPicture(shown.videoBuffer, shown.pixelColors);
 }
@@ -37,8 +37,8 @@ std::filesystem::path newRecordingPath(const std::filesystem::path& whereGiven) 
 WindowRecorder::WindowRecorder(std::function<std::filesystem::path()> newPath)
     : newPath_(std::move(newPath)) {}
 
-std::optional<WindowRecorder::Outcome> WindowRecorder::toggle(double now,
-                                                              const ScreenSnapshot& shown) {
+std::optional<WindowRecorder::Outcome> WindowRecorder::toggle(
+    double now, const present::ScreenSnapshot& shown) {
   if (recording_) return stop(now);
   path_ = newPath_();
   recording_.emplace(files::hostFileSystem(), path_);
@@ -46,8 +46,8 @@ std::optional<WindowRecorder::Outcome> WindowRecorder::toggle(double now,
   return std::nullopt;
 }
 
-std::optional<WindowRecorder::Outcome> WindowRecorder::frameShown(double now,
-                                                                  const ScreenSnapshot& shown) {
+std::optional<WindowRecorder::Outcome> WindowRecorder::frameShown(
+    double now, const present::ScreenSnapshot& shown) {
   if (!recording_) return std::nullopt;
   recording_->frameShown(now, graphicsOf(shown));
   if (recording_->full()) return stop(now);

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "platform/pictures/screen_recording.h"
-#include "platform/sdl/screen_snapshot.h"
+#include "present/screen_snapshot.h"
 
 namespace z::sdl {
 
@@ -29,9 +29,9 @@ class WindowRecorder {
 
   bool recording() const { return recording_.has_value(); }
   // Starts a recording with the screen on show now, or ends the one running.
-  std::optional<Outcome> toggle(double now, const ScreenSnapshot& shown);
+  std::optional<Outcome> toggle(double now, const present::ScreenSnapshot& shown);
   // A new screen on show; ends the recording when it cannot hold another frame.
-  std::optional<Outcome> frameShown(double now, const ScreenSnapshot& shown);
+  std::optional<Outcome> frameShown(double now, const present::ScreenSnapshot& shown);
   // Ends a running recording (z is ending); nothing when none runs.
   std::optional<Outcome> stop(double now);
 

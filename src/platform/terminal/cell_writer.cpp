@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "display/screen.h"
-#include "platform/sdl/utf8.h"
+#include "present/utf8.h"
 
 namespace z::terminal {
 namespace {
@@ -107,7 +107,7 @@ void appendChanges(const CellGrid& next, CellGrid& shown, ColorDepth depth, std:
         appendMoveTo(column, row, out);
       }
       pen.takeUp(cell, out);
-      sdl::appendUtf8(out, cell.symbol);
+      present::appendUtf8(out, cell.symbol);
       old = cell;
       cursor = column + 1 < next.columns() ? std::optional<int>(column + 1) : std::nullopt;
     }

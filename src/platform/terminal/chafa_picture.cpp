@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "display/screen.h"
-#include "platform/sdl/frame_painter.h"
+#include "present/frame_painter.h"
 
 namespace z::terminal {
 namespace {
@@ -118,7 +118,7 @@ ChafaPicture::ChafaPicture(PictureMode mode)
     : mode_(mode),
       symbols_(chafa_symbol_map_new()),
       config_(chafa_canvas_config_new()),
-      frame_(static_cast<std::size_t>(sdl::kFrameWidth * sdl::kFrameHeight)) {
+      frame_(static_cast<std::size_t>(present::kFrameWidth * present::kFrameHeight)) {
   // A picture of a few thousand cells is drawn faster on this thread than by a pool that
   // chafa would otherwise start for every picture (and size by reading the CPUs online).
   chafa_set_n_threads(1);
@@ -141,7 +141,7 @@ ChafaPicture::~ChafaPicture() {
   chafa_symbol_map_unref(symbols_);
 }
 
-void ChafaPicture::drawInto(const sdl::ScreenSnapshot& snapshot, int columns, int rows,
+void ChafaPicture::drawInto(const present::ScreenSnapshot& snapshot, int columns, int rows,
                             int cellWidth, int cellHeight) {
   if (canvas_ == nullptr || columns != canvasColumns_ || rows != canvasRows_ ||
       cellWidth != canvasCellWidth_ || cellHeight != canvasCellHeight_) {
@@ -157,10 +157,10 @@ void ChafaPicture::drawInto(const sdl::ScreenSnapshot& snapshot, int columns, in
   }
   if (mode_ == PictureMode::Symbols) {
     // The window's own painting of the screen, each pixel two wide as the monitor showed it.
-    sdl::paintFrame(snapshot, false, frame_);
-    chafa_canvas_draw_all_pixels(canvas_, CHAFA_PIXEL_BGRA8_UNASSOCIATED,
-                                 reinterpret_cast<const guint8*>(frame_.data()), sdl::kFrameWidth,
-                                 sdl::kFrameHeight, sdl::kFrameWidth * 4);
+    present::paintFrame(snapshot, false, frame_);
+    chafa_canvas_draw_all_pixels(
+        canvas_, CHAFA_PIXEL_BGRA8_UNASSOCIATED, reinterpret_cast<const guint8*>(frame_.data()),
+        present::kFrameWidth, present::kFrameHeight, present::kFrameWidth * 4);
     return;
   }
   // Sixels come in bands of six rows, and chafa fits a sixel image to whole bands.
@@ -172,25 +172,27 @@ void ChafaPicture::drawInto(const sdl::ScreenSnapshot& snapshot, int columns, in
                                width * 4);
 }
 
-void ChafaPicture::enlarge(const sdl::ScreenSnapshot& snapshot, int width, int height) {
+void ChafaPicture::enlarge(const present::ScreenSnapshot& snapshot, int width, int height) {
   // An image in pixels gets the picture at its final size, enlarged by nearest neighbour, so
   // that the terminal has nothing to resample: the screen's pixels stay crisp blocks in the
   // screen's colours, with no blends between them.
-  sdl::paintFrame(snapshot, false, frame_);
+  present::paintFrame(snapshot, false, frame_);
   scaled_.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
   const auto at = [](int x, int y, int rowLength) {
     return static_cast<std::size_t>(y) * static_cast<std::size_t>(rowLength) +
            static_cast<std::size_t>(x);
   };
   for (int y = 0; y < height; ++y) {
-    const int fromY = y * sdl::kFrameHeight / height;
+    const int fromY = y * present::kFrameHeight / height;
     for (int x = 0; x < width; ++x) {
-      scaled_[at(x, y, width)] = frame_[at(x * sdl::kFrameWidth / width, fromY, sdl::kFrameWidth)];
+      scaled_[at(x, y, width)] =
+          frame_[at(x * present::kFrameWidth / width, fromY, present::kFrameWidth)];
     }
   }
 }
 
-void ChafaPicture::paintCells(const sdl::ScreenSnapshot& snapshot, CellRect place, CellGrid& grid) {
+void ChafaPicture::paintCells(const present::ScreenSnapshot& snapshot, CellRect place,
+                              CellGrid& grid) {
   drawInto(snapshot, place.columns, place.rows, 0, 0);
   for (int row = 0; row < place.rows; ++row) {
     for (int column = 0; column < place.columns; ++column) {
@@ -217,7 +219,7 @@ void ChafaPicture::paintCells(const sdl::ScreenSnapshot& snapshot, CellRect plac
   }
 }
 
-std::string ChafaPicture::pixelImage(const sdl::ScreenSnapshot& snapshot, CellRect place,
+std::string ChafaPicture::pixelImage(const present::ScreenSnapshot& snapshot, CellRect place,
                                      int cellWidth, int cellHeight, ChafaTermInfo* terminal) {
   if (mode_ == PictureMode::Kitty) return kittyImage(snapshot, place);
   drawInto(snapshot, place.columns, place.rows, cellWidth, cellHeight);
@@ -227,10 +229,10 @@ std::string ChafaPicture::pixelImage(const sdl::ScreenSnapshot& snapshot, CellRe
   return withColorsOnShow(out, snapshot.pixelColors);
 }
 
-std::string ChafaPicture::kittyImage(const sdl::ScreenSnapshot& snapshot, CellRect place) {
+std::string ChafaPicture::kittyImage(const present::ScreenSnapshot& snapshot, CellRect place) {
   // The screen at its own 320 x 200: kitty enlarges an image to its cells by nearest
   // neighbour, so its pixels stay crisp blocks in their colours.
-  sdl::paintFrame(snapshot, false, frame_);
+  present::paintFrame(snapshot, false, frame_);
   std::vector<Bytef> rgb;
   rgb.reserve(frame_.size() / 2 * 3);
   for (std::size_t at = 0; at < frame_.size(); at += 2) {  // each pixel is painted two wide

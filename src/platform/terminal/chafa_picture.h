@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/sdl/screen_snapshot.h"
 #include "platform/terminal/cell_grid.h"
+#include "present/screen_snapshot.h"
 
 using ChafaCanvas = struct ChafaCanvas;
 using ChafaCanvasConfig = struct ChafaCanvasConfig;
@@ -28,22 +28,22 @@ class ChafaPicture {
   PictureMode mode() const { return mode_; }
 
   // Symbols: the graphics screen of `snapshot` drawn into `place` of `grid`.
-  void paintCells(const sdl::ScreenSnapshot& snapshot, CellRect place, CellGrid& grid);
+  void paintCells(const present::ScreenSnapshot& snapshot, CellRect place, CellGrid& grid);
 
   // Sixel or kitty: what draws the graphics screen over `place`, each cell `cellWidth` x
   // `cellHeight` pixels (sixels in the terminal's own sequences); a kitty image replaces
   // the one before.
-  std::string pixelImage(const sdl::ScreenSnapshot& snapshot, CellRect place, int cellWidth,
+  std::string pixelImage(const present::ScreenSnapshot& snapshot, CellRect place, int cellWidth,
                          int cellHeight, ChafaTermInfo* terminal);
 
  private:
-  void drawInto(const sdl::ScreenSnapshot& snapshot, int columns, int rows, int cellWidth,
+  void drawInto(const present::ScreenSnapshot& snapshot, int columns, int rows, int cellWidth,
                 int cellHeight);
   // The screen at `width` x `height` pixels into `scaled_`.
-  void enlarge(const sdl::ScreenSnapshot& snapshot, int width, int height);
+  void enlarge(const present::ScreenSnapshot& snapshot, int width, int height);
   // The picture in kitty's graphics protocol, written here rather than by chafa's canvas,
   // which damages a pixel at the end of every chunk and sends an alpha byte nobody needs.
-  std::string kittyImage(const sdl::ScreenSnapshot& snapshot, CellRect place);
+  std::string kittyImage(const present::ScreenSnapshot& snapshot, CellRect place);
 
   PictureMode mode_;
   ChafaSymbolMap* symbols_ = nullptr;

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "platform/sdl/window_title.h"
+#include "present/window_title.h"
 
 namespace z::terminal {
 namespace {
@@ -18,8 +18,9 @@ constexpr std::chrono::milliseconds kResizeSettling{80};
 
 }  // namespace
 
-TerminalHost::TerminalHost(const cli::DesktopOptions& options)
-    : DesktopHost(options),
+TerminalHost::TerminalHost(const cli::DesktopOptions& options,
+                           std::unique_ptr<present::ToneOutput> tones)
+    : DesktopHost(options, std::move(tones)),
       requested_(options.terminal.has_value()),
       screen_(chooseAbilities(options.terminal.value_or(cli::TerminalPicture::Auto), sequences_,
                               std::getenv("COLORTERM")),
@@ -39,11 +40,11 @@ std::string TerminalHost::poll(std::chrono::milliseconds wait) {
   return keys_.take();
 }
 
-bool TerminalHost::waitForKeyUntil(sdl::StepPacer::Clock::time_point deadline) {
+bool TerminalHost::waitForKeyUntil(present::StepPacer::Clock::time_point deadline) {
   // A paced step waits here; a key pressed meanwhile lets it run at once.
   while (!keys_.keyWaiting() && !keys_.inputEnded()) {
-    const auto left = deadline - sdl::StepPacer::Clock::now();
-    if (left <= sdl::StepPacer::Clock::duration::zero()) return false;
+    const auto left = deadline - present::StepPacer::Clock::now();
+    if (left <= present::StepPacer::Clock::duration::zero()) return false;
     receive(session_.read(std::chrono::ceil<std::chrono::milliseconds>(left)));
   }
   return true;
@@ -55,14 +56,14 @@ void TerminalHost::receive(const std::optional<std::string>& bytes) {
   if (commands.empty()) return;
   // Slower and faster along the window's ladder; the title says the speed, as the window's.
   for (const TerminalCommand command : commands) {
-    pacer().setRate(command == TerminalCommand::Slower ? sdl::slowerSpeed(pacer().rate())
-                                                       : sdl::fasterSpeed(pacer().rate()));
+    pacer().setRate(command == TerminalCommand::Slower ? present::slowerSpeed(pacer().rate())
+                                                       : present::fasterSpeed(pacer().rate()));
   }
   showTitle();
 }
 
 void TerminalHost::showTitle() {
-  session_.write("\x1b]2;" + sdl::windowTitle(pacer().rate(), "") + "\x1b\\");
+  session_.write("\x1b]2;" + present::windowTitle(pacer().rate(), "") + "\x1b\\");
   titleShown_ = true;
 }
 

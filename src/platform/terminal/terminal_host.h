@@ -8,23 +8,25 @@
 // window, and the terminal's title shows it (the title before comes back at the end).
 #include <chrono>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
-#include "platform/sdl/desktop_host.h"
-#include "platform/sdl/screen_snapshot.h"
 #include "platform/terminal/terminal_abilities.h"
 #include "platform/terminal/terminal_keys.h"
 #include "platform/terminal/terminal_screen.h"
 #include "platform/terminal/terminal_session.h"
+#include "present/desktop_host.h"
+#include "present/screen_snapshot.h"
 
 namespace z::terminal {
 
-class TerminalHost final : public sdl::DesktopHost {
+class TerminalHost final : public present::DesktopHost {
  public:
   // With --terminal the terminal is where the user asked to play: the graphics screen
   // counts as present, so the no-display message is not shown.
-  explicit TerminalHost(const cli::DesktopOptions& options);
+  // `tones`: where its tones sound, as the terminal has no sound of its own.
+  TerminalHost(const cli::DesktopOptions& options, std::unique_ptr<present::ToneOutput> tones);
 
   std::string pollKey() override;
   std::string pollKeyWaiting() override;
@@ -32,7 +34,7 @@ class TerminalHost final : public sdl::DesktopHost {
   bool probeColorDisplay() override { return requested_; }
 
  protected:
-  bool waitForKeyUntil(sdl::StepPacer::Clock::time_point deadline) override;
+  bool waitForKeyUntil(present::StepPacer::Clock::time_point deadline) override;
 
  private:
   using Clock = std::chrono::steady_clock;
@@ -54,7 +56,7 @@ class TerminalHost final : public sdl::DesktopHost {
   std::optional<Clock::time_point> resizedAt_;
   std::optional<std::uint64_t> shownRevision_;
   Clock::time_point lastDrawn_{};
-  sdl::ScreenSnapshot snapshot_;
+  present::ScreenSnapshot snapshot_;
   bool titleShown_ = false;
 };
 

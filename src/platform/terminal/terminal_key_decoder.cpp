@@ -3,14 +3,14 @@
 #include <cctype>
 #include <vector>
 
-#include "platform/sdl/cp437.h"
-#include "platform/sdl/pc_keys.h"
-#include "platform/sdl/utf8.h"
+#include "present/cp437.h"
+#include "present/pc_keys.h"
+#include "present/utf8.h"
 
 namespace z::terminal {
 namespace {
 
-using sdl::NavigationKey;
+using present::NavigationKey;
 
 constexpr char kEscape = 0x1B;
 constexpr char kDeleteByte = 0x7F;  // what the Backspace key sends on most terminals
@@ -42,27 +42,27 @@ Modifiers modifiersOf(int parameter) {
 std::optional<std::string> letterKey(char final, Modifiers m) {
   switch (final) {
     case 'A':
-      return sdl::navigationKeyCode(NavigationKey::Up, m.ctrl);
+      return present::navigationKeyCode(NavigationKey::Up, m.ctrl);
     case 'B':
-      return sdl::navigationKeyCode(NavigationKey::Down, m.ctrl);
+      return present::navigationKeyCode(NavigationKey::Down, m.ctrl);
     case 'C':
-      return sdl::navigationKeyCode(NavigationKey::Right, m.ctrl);
+      return present::navigationKeyCode(NavigationKey::Right, m.ctrl);
     case 'D':
-      return sdl::navigationKeyCode(NavigationKey::Left, m.ctrl);
+      return present::navigationKeyCode(NavigationKey::Left, m.ctrl);
     case 'H':
-      return sdl::navigationKeyCode(NavigationKey::Home, m.ctrl);
+      return present::navigationKeyCode(NavigationKey::Home, m.ctrl);
     case 'F':
-      return sdl::navigationKeyCode(NavigationKey::End, m.ctrl);
+      return present::navigationKeyCode(NavigationKey::End, m.ctrl);
     case 'P':
-      return sdl::functionKeyCode(1, m.shift, m.ctrl, m.alt);
+      return present::functionKeyCode(1, m.shift, m.ctrl, m.alt);
     case 'Q':
-      return sdl::functionKeyCode(2, m.shift, m.ctrl, m.alt);
+      return present::functionKeyCode(2, m.shift, m.ctrl, m.alt);
     case 'R':
-      return sdl::functionKeyCode(3, m.shift, m.ctrl, m.alt);
+      return present::functionKeyCode(3, m.shift, m.ctrl, m.alt);
     case 'S':
-      return sdl::functionKeyCode(4, m.shift, m.ctrl, m.alt);
+      return present::functionKeyCode(4, m.shift, m.ctrl, m.alt);
     case 'Z':
-      return sdl::backTabKeyCode();
+      return present::backTabKeyCode();
     case 'M':
       return std::string(1, kKeyEnter);  // keypad ENTER in application mode
     default:
@@ -75,26 +75,26 @@ std::optional<std::string> tildeKey(int number, Modifiers m) {
   switch (number) {
     case 1:
     case 7:
-      return sdl::navigationKeyCode(NavigationKey::Home, m.ctrl);
+      return present::navigationKeyCode(NavigationKey::Home, m.ctrl);
     case 4:
     case 8:
-      return sdl::navigationKeyCode(NavigationKey::End, m.ctrl);
+      return present::navigationKeyCode(NavigationKey::End, m.ctrl);
     case 2:
-      return sdl::navigationKeyCode(NavigationKey::Insert, m.ctrl);
+      return present::navigationKeyCode(NavigationKey::Insert, m.ctrl);
     case 3:
-      return sdl::navigationKeyCode(NavigationKey::Delete, m.ctrl);
+      return present::navigationKeyCode(NavigationKey::Delete, m.ctrl);
     case 5:
-      return sdl::navigationKeyCode(NavigationKey::PageUp, m.ctrl);
+      return present::navigationKeyCode(NavigationKey::PageUp, m.ctrl);
     case 6:
-      return sdl::navigationKeyCode(NavigationKey::PageDown, m.ctrl);
+      return present::navigationKeyCode(NavigationKey::PageDown, m.ctrl);
     default:
       break;
   }
   // F1..F5 are 11..15, F6..F10 are 17..21.
   if (number >= 11 && number <= 15)
-    return sdl::functionKeyCode(number - 10, m.shift, m.ctrl, m.alt);
+    return present::functionKeyCode(number - 10, m.shift, m.ctrl, m.alt);
   if (number >= 17 && number <= 21)
-    return sdl::functionKeyCode(number - 11, m.shift, m.ctrl, m.alt);
+    return present::functionKeyCode(number - 11, m.shift, m.ctrl, m.alt);
   return std::nullopt;
 }
 
@@ -115,7 +115,7 @@ Sequence controlSequence(std::string_view bytes) {
     const char final = bytes[at + 1];
     std::optional<std::string> key;
     if (final >= 'A' && final <= 'E')
-      key = sdl::functionKeyCode(final - 'A' + 1, false, false, false);
+      key = present::functionKeyCode(final - 'A' + 1, false, false, false);
     return {Sequence::State::Complete, at + 2, key};
   }
   std::vector<int> parameters{0};
@@ -167,11 +167,11 @@ std::optional<std::string> TerminalKeyDecoder::next(bool idle) {
       key = sequence.key;
       if (sequence.command) commands_.push_back(*sequence.command);
     } else if (static_cast<unsigned char>(first) >= 0x80) {
-      const sdl::Utf8Step step = sdl::decodeUtf8(bytes);
-      if (step.kind == sdl::Utf8Step::Kind::Incomplete && !idle) return std::nullopt;
-      if (step.kind == sdl::Utf8Step::Kind::Character) {
+      const present::Utf8Step step = present::decodeUtf8(bytes);
+      if (step.kind == present::Utf8Step::Kind::Incomplete && !idle) return std::nullopt;
+      if (step.kind == present::Utf8Step::Kind::Character) {
         taken = step.length;
-        if (auto code = sdl::cp437FromUnicode(step.character)) {
+        if (auto code = present::cp437FromUnicode(step.character)) {
           key = std::string(1, static_cast<char>(*code));
         }
       }

@@ -1,6 +1,6 @@
 #include "platform/terminal/terminal_screen.h"
 
-#include "platform/sdl/cp437.h"
+#include "present/cp437.h"
 
 namespace z::terminal {
 namespace {
@@ -17,20 +17,20 @@ constexpr char kDeleteKittyImages[] = "\x1b_Ga=d,d=A,q=2\x1b\\";
 // A picture in pixels reaching the last row would scroll the terminal.
 constexpr int kRowsKeptBelowImages = 1;
 
-void paintText(const sdl::ScreenSnapshot& snapshot, CellRect place, CellGrid& grid) {
+void paintText(const present::ScreenSnapshot& snapshot, CellRect place, CellGrid& grid) {
   for (int row = 1; row <= kTextRows; ++row) {
     for (int column = 1; column <= kTextColumns; ++column) {
       const int x = place.left + column - 1;
       const int y = place.top + row - 1;
       if (!grid.contains(x, y)) continue;
       const TextCell& cell = snapshot.cell(row, column);
-      grid.at(x, y) = {sdl::kCp437Unicode[cell.character],
+      grid.at(x, y) = {present::kCp437Unicode[cell.character],
                        static_cast<std::uint8_t>(cell.color & 15), 0};
     }
   }
 }
 
-bool samePicture(const sdl::ScreenSnapshot& a, const sdl::ScreenSnapshot& b) {
+bool samePicture(const present::ScreenSnapshot& a, const present::ScreenSnapshot& b) {
   return a.videoBuffer == b.videoBuffer && a.pixelColors == b.pixelColors;
 }
 
@@ -41,12 +41,12 @@ TerminalScreen::TerminalScreen(TerminalAbilities abilities, ChafaTermInfo* seque
   if (abilities.picture != PictureMode::Symbols) imagePicture_.emplace(abilities.picture);
 }
 
-bool TerminalScreen::pictureDrawnInPixels(const sdl::ScreenSnapshot& snapshot) const {
+bool TerminalScreen::pictureDrawnInPixels(const present::ScreenSnapshot& snapshot) const {
   return snapshot.mode == kGraphicsMode && imagePicture_ && size_.knowsPixels() &&
          sequences_ != nullptr;
 }
 
-CellGrid TerminalScreen::cellsOf(const sdl::ScreenSnapshot& snapshot) {
+CellGrid TerminalScreen::cellsOf(const present::ScreenSnapshot& snapshot) {
   CellGrid cells(size_.columns, size_.rows);
   if (snapshot.mode == kTextMode) {
     paintText(snapshot, textPlace(size_), cells);
@@ -56,7 +56,8 @@ CellGrid TerminalScreen::cellsOf(const sdl::ScreenSnapshot& snapshot) {
   return cells;
 }
 
-std::string TerminalScreen::update(const sdl::ScreenSnapshot& snapshot, const TerminalSize& size) {
+std::string TerminalScreen::update(const present::ScreenSnapshot& snapshot,
+                                   const TerminalSize& size) {
   std::string out;
   // A new size, or an image leaving: start again from a clear terminal.
   const bool imageLeaving = imageShown_ && !pictureDrawnInPixels(snapshot);
@@ -84,7 +85,7 @@ std::string TerminalScreen::update(const sdl::ScreenSnapshot& snapshot, const Te
   return out;
 }
 
-void TerminalScreen::appendPixelImage(const sdl::ScreenSnapshot& snapshot, std::string& out) {
+void TerminalScreen::appendPixelImage(const present::ScreenSnapshot& snapshot, std::string& out) {
   const CellRect place = graphicsPlace(size_, kRowsKeptBelowImages);
   out += kHideCursor;
   appendMoveTo(place.left, place.top, out);
@@ -93,7 +94,7 @@ void TerminalScreen::appendPixelImage(const sdl::ScreenSnapshot& snapshot, std::
   imageShown_ = snapshot;
 }
 
-void TerminalScreen::appendCursor(const sdl::ScreenSnapshot& snapshot, std::string& out) {
+void TerminalScreen::appendCursor(const present::ScreenSnapshot& snapshot, std::string& out) {
   std::optional<std::pair<int, int>> wanted;
   if (snapshot.mode == kTextMode && snapshot.cursorVisible) {
     const CellRect place = textPlace(size_);

@@ -7,11 +7,11 @@
 #include <optional>
 #include <string>
 
-#include "platform/sdl/screen_snapshot.h"
 #include "platform/terminal/cell_grid.h"
 #include "platform/terminal/cell_writer.h"
 #include "platform/terminal/chafa_picture.h"
 #include "platform/terminal/terminal_layout.h"
+#include "present/screen_snapshot.h"
 
 namespace z::terminal {
 
@@ -28,7 +28,7 @@ class TerminalScreen {
   TerminalScreen(TerminalAbilities abilities, ChafaTermInfo* sequences = nullptr);
 
   // The bytes that make the terminal (of this size) show `snapshot`; "" when it already does.
-  std::string update(const sdl::ScreenSnapshot& snapshot, const TerminalSize& size);
+  std::string update(const present::ScreenSnapshot& snapshot, const TerminalSize& size);
 
   // Nothing on the terminal is known any more (it was resized, and may have moved or lost
   // cells): the next update clears it and draws everything.
@@ -38,10 +38,10 @@ class TerminalScreen {
   const CellGrid& shown() const { return shown_; }
 
  private:
-  CellGrid cellsOf(const sdl::ScreenSnapshot& snapshot);
-  bool pictureDrawnInPixels(const sdl::ScreenSnapshot& snapshot) const;
-  void appendPixelImage(const sdl::ScreenSnapshot& snapshot, std::string& out);
-  void appendCursor(const sdl::ScreenSnapshot& snapshot, std::string& out);
+  CellGrid cellsOf(const present::ScreenSnapshot& snapshot);
+  bool pictureDrawnInPixels(const present::ScreenSnapshot& snapshot) const;
+  void appendPixelImage(const present::ScreenSnapshot& snapshot, std::string& out);
+  void appendCursor(const present::ScreenSnapshot& snapshot, std::string& out);
 
   TerminalAbilities abilities_;
   ChafaTermInfo* sequences_;
@@ -51,7 +51,7 @@ class TerminalScreen {
   CellGrid shown_;
   bool cleared_ = false;
   // The pixel image on show, to send it again only when it changed.
-  std::optional<sdl::ScreenSnapshot> imageShown_;
+  std::optional<present::ScreenSnapshot> imageShown_;
   // The cursor as last sent: hidden, or shown at a cell.
   std::optional<std::pair<int, int>> cursorShown_;
   bool cursorKnown_ = false;

@@ -4,14 +4,14 @@
 #include <optional>
 
 #include "display/keyboard.h"
-#include "platform/sdl/cp437.h"
-#include "platform/sdl/pc_keys.h"
-#include "platform/sdl/utf8.h"
+#include "present/cp437.h"
+#include "present/pc_keys.h"
+#include "present/utf8.h"
 
 namespace z::web {
 namespace {
 
-using sdl::NavigationKey;
+using present::NavigationKey;
 
 struct NamedNavigationKey {
   std::string_view name;
@@ -50,16 +50,16 @@ int functionKeyNumber(std::string_view name) {
 std::optional<std::string> namedKeyCode(const DomKeyPress& press) {
   const std::string_view key = press.key;
   if (key == "Enter") return character(press.ctrl ? kKeyCtrlEnter : kKeyEnter);
-  if (key == "Tab") return press.shift ? sdl::backTabKeyCode() : character(kKeyTab);
+  if (key == "Tab") return press.shift ? present::backTabKeyCode() : character(kKeyTab);
   if (key == "Escape") return character(kKeyEscape);
   if (key == "Backspace") return character(kKeyBackspace);
   // Ctrl+Break arrives as "Cancel" on most systems, as Ctrl with "Pause" on some.
   if (key == "Cancel" || (key == "Pause" && press.ctrl)) return character(kKeyBreak);
   for (const NamedNavigationKey& k : kNavigationKeys) {
-    if (key == k.name) return sdl::navigationKeyCode(k.key, press.ctrl);
+    if (key == k.name) return present::navigationKeyCode(k.key, press.ctrl);
   }
   if (const int number = functionKeyNumber(key); number != 0) {
-    return sdl::functionKeyCode(number, press.shift, press.ctrl, press.alt && !press.ctrl);
+    return present::functionKeyCode(number, press.shift, press.ctrl, press.alt && !press.ctrl);
   }
   return std::nullopt;
 }
@@ -80,8 +80,8 @@ std::string translateDomKey(const DomKeyPress& press) {
   // Anything else is a typed character, or a key with no meaning for the program ("Shift",
   // "Dead", "Unidentified", ...), whose name is longer than one character.
   if (press.key.empty()) return {};
-  const sdl::Utf8Step step = sdl::decodeUtf8(press.key);
-  if (step.kind != sdl::Utf8Step::Kind::Character || step.length != press.key.size()) return {};
+  const present::Utf8Step step = present::decodeUtf8(press.key);
+  if (step.kind != present::Utf8Step::Kind::Character || step.length != press.key.size()) return {};
   const char32_t c = step.character;
   const bool asciiLetter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
   const bool asciiDigit = c >= '0' && c <= '9';
@@ -94,10 +94,10 @@ std::string translateDomKey(const DomKeyPress& press) {
   }
   if (press.alt && !typing) {
     if (!asciiLetter && !asciiDigit) return {};
-    return sdl::altKeyCode(asciiLetter ? static_cast<char>(c | 0x20) : static_cast<char>(c));
+    return present::altKeyCode(asciiLetter ? static_cast<char>(c | 0x20) : static_cast<char>(c));
   }
   if (c < ' ') return {};
-  if (const std::optional<unsigned char> code = sdl::cp437FromUnicode(c)) {
+  if (const std::optional<unsigned char> code = present::cp437FromUnicode(c)) {
     return character(static_cast<char>(*code));
   }
   return {};

@@ -6,11 +6,11 @@
 
 #include <atomic>
 #include <csignal>
-#include <exception>
 #include <iostream>
-#include <thread>
+#include <memory>
 
 #include "platform/x11/saver_host.h"
+#include "present/program_thread.h"
 
 namespace z::x11 {
 namespace {
@@ -44,45 +44,19 @@ class EndingSignals {
 }  // namespace
 
 int runScreenSaver(const DrawTarget& target, const cli::DesktopOptions& options,
-                   const sdl::ProgramBody& body) {
+                   const present::ProgramBody& body) {
   // Blocked before the program thread starts, so that it inherits the mask.
   EndingSignals signals;
   if (signals.descriptor() < 0) {
     std::cerr << "z: cannot watch for the ending signals\n";
     return 1;
   }
-  std::unique_ptr<SaverHost> host;
-  try {
-    host = std::make_unique<SaverHost>(std::make_unique<X11WindowPainter>(target, options.scale),
-                                       options);
-  } catch (const std::exception& e) {
-    std::cerr << "z: " << e.what() << '\n';
-    return 1;
-  }
-  std::atomic<bool> finished{false};
-  int status = 1;
-  std::exception_ptr failure;
-  std::thread program([&] {
-    try {
-      status = body(*host);
-    } catch (...) {
-      failure = std::current_exception();
-    }
-    finished.store(true, std::memory_order_release);
+  return present::reportingFailure([&] {
+    SaverHost host(std::make_unique<X11WindowPainter>(target, options.scale), options);
+    return present::runBesideProgram(host, body, [&](const std::atomic<bool>& finished) {
+      host.runEventLoop(finished, signals.descriptor());
+    });
   });
-  host->runEventLoop(finished, signals.descriptor());
-  program.join();
-  if (failure) {
-    try {
-      std::rethrow_exception(failure);
-    } catch (const std::exception& e) {
-      std::cerr << "z: " << e.what() << '\n';
-    } catch (...) {
-      std::cerr << "z: stopped by an unexpected failure\n";
-    }
-    return 1;
-  }
-  return status;
 }
 
 }  // namespace z::x11

@@ -3,12 +3,12 @@
 // the painting on this one. SIGTERM and SIGINT end it with the program's status (0); a
 // window or display that cannot be used is reported and gives status 1.
 #include "platform/cli/desktop_command_line.h"
-#include "platform/sdl/run_program.h"
 #include "platform/x11/draw_target.h"
+#include "present/program_thread.h"
 
 namespace z::x11 {
 
 int runScreenSaver(const DrawTarget& target, const cli::DesktopOptions& options,
-                   const sdl::ProgramBody& body);
+                   const present::ProgramBody& body);
 
 }  // namespace z::x11

@@ -27,14 +27,15 @@ cli::DesktopOptions saverOptions(cli::DesktopOptions options) {
 }  // namespace
 
 SaverHost::SaverHost(std::unique_ptr<X11WindowPainter> painter, const cli::DesktopOptions& options)
-    : DesktopHost(saverOptions(options)), painter_(std::move(painter)) {}
+    : DesktopHost(saverOptions(options), std::make_unique<present::Silence>()),
+      painter_(std::move(painter)) {}
 
 std::string SaverHost::pollKey() { return keys_.pop(); }
 
 std::string SaverHost::pollKeyWaiting() { return keys_.popWaiting(kKeyWait); }
 
 // The end of the program wakes a paced wait, so that a signal ends it at once.
-bool SaverHost::waitForKeyUntil(sdl::StepPacer::Clock::time_point deadline) {
+bool SaverHost::waitForKeyUntil(present::StepPacer::Clock::time_point deadline) {
   return keys_.waitForKey(deadline);
 }
 

@@ -9,14 +9,14 @@
 #include <string>
 
 #include "platform/cli/desktop_command_line.h"
-#include "platform/sdl/desktop_host.h"
-#include "platform/sdl/frame_exchange.h"
-#include "platform/sdl/key_queue.h"
 #include "platform/x11/x11_window_painter.h"
+#include "present/desktop_host.h"
+#include "present/frame_exchange.h"
+#include "present/key_queue.h"
 
 namespace z::x11 {
 
-class SaverHost final : public sdl::DesktopHost {
+class SaverHost final : public present::DesktopHost {
  public:
   SaverHost(std::unique_ptr<X11WindowPainter> painter, const cli::DesktopOptions& options);
 
@@ -33,17 +33,17 @@ class SaverHost final : public sdl::DesktopHost {
   void runEventLoop(const std::atomic<bool>& programFinished, int signals);
 
  private:
-  bool waitForKeyUntil(sdl::StepPacer::Clock::time_point deadline) override;
+  bool waitForKeyUntil(present::StepPacer::Clock::time_point deadline) override;
   void showFrame();
 
   std::unique_ptr<X11WindowPainter> painter_;
-  sdl::KeyQueue keys_;  // never holds a key; closed to end the program
-  sdl::FrameExchange frames_;
+  present::KeyQueue keys_;  // never holds a key; closed to end the program
+  present::FrameExchange frames_;
 
   // Main thread only.
-  sdl::ScreenSnapshot shown_;
+  present::ScreenSnapshot shown_;
   std::uint64_t shownSerial_ = 0;
-  sdl::ScreenChanges changes_;  // since the window was last painted
+  present::ScreenChanges changes_;  // since the window was last painted
 };
 
 }  // namespace z::x11

@@ -173,9 +173,9 @@ bool X11WindowPainter::handleEvents() {
   return !windowLost.load();
 }
 
-void X11WindowPainter::show(const sdl::ScreenSnapshot& shown, sdl::ScreenChanges& changes) {
+void X11WindowPainter::show(const present::ScreenSnapshot& shown, present::ScreenChanges& changes) {
   if (needsPainting_) changes.addEverything();
-  for (const sdl::Placement& area : picture_.update(shown, false, changes, extent_)) {
+  for (const present::Placement& area : picture_.update(shown, false, changes, extent_)) {
     paintArea(area);
   }
   if (x_->sharing && bufferUsed_ > 0) {
@@ -189,7 +189,7 @@ void X11WindowPainter::show(const sdl::ScreenSnapshot& shown, sdl::ScreenChanges
   needsPainting_ = false;
 }
 
-void X11WindowPainter::paintArea(sdl::Placement area) {
+void X11WindowPainter::paintArea(present::Placement area) {
   const auto width = static_cast<std::size_t>(area.width);
   const int rowsAtMost = static_cast<int>(std::max<std::size_t>(1, kBufferPixels / width));
   for (int top = area.y; top < area.y + area.height; top += rowsAtMost) {

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "platform/cli/desktop_command_line.h"
-#include "platform/sdl/scaled_frame.h"
 #include "platform/x11/draw_target.h"
+#include "present/scaled_frame.h"
 
 namespace z::x11 {
 
@@ -32,7 +32,7 @@ class X11WindowPainter {
   bool needsPainting() const { return needsPainting_; }
   // Paints the screen letterboxed into the window where `changes` says it changed since the
   // last call (clearing them), or everywhere when the window needs painting.
-  void show(const sdl::ScreenSnapshot& shown, sdl::ScreenChanges& changes);
+  void show(const present::ScreenSnapshot& shown, present::ScreenChanges& changes);
 
   WindowId window() const { return window_; }
   // Whether the pixels go through memory shared with the X server.
@@ -40,18 +40,18 @@ class X11WindowPainter {
 
  private:
   struct Connection;
-  void paintArea(sdl::Placement area);
+  void paintArea(present::Placement area);
   // Sends `rows` rows of `width` pixels from the buffer at `offset` to (x, y) of the window.
   void send(std::size_t offset, int width, int rows, int x, int y);
 
   std::unique_ptr<Connection> x_;
   WindowId window_ = 0;
-  sdl::Extent extent_{0, 0};
+  present::Extent extent_{0, 0};
   bool needsPainting_ = true;
   // The buffer's pixels from its start that are written and sent since the server last had
   // time to read them.
   std::size_t bufferUsed_ = 0;
-  sdl::ScaledFrame picture_;
+  present::ScaledFrame picture_;
 };
 
 }  // namespace z::x11

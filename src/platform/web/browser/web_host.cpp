@@ -4,14 +4,14 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <utility>
 
+#include "display/machine.h"
 #include "display/program_end.h"
-#include "platform/sdl/frame_painter.h"
-#include "platform/sdl/system_clock.h"
-#include "platform/sdl/window_title.h"
 #include "platform/web/dom_key_translator.h"
+#include "present/frame_painter.h"
+#include "present/system_clock.h"
+#include "present/window_title.h"
 
 // The page's side of the host lives in page/z-page.js as Module.zPage.
 // The page's functions, in its own language (clang-format would break its arrows).
@@ -49,29 +49,22 @@ constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr int kPollsPerClockReading = 16;
 // A waiting poll gives the page this long before its loop runs again.
 constexpr double kKeyWaitSeconds = 0.015;
-// The adapter blinks the cursor every eight display fields: 8/60 s on, 8/60 s off.
-constexpr double kCursorBlinkPhaseSeconds = 8.0 / 60.0;
-constexpr std::int64_t kTimerHz = 1193180;
-constexpr std::int64_t kTimerCountsPer32ndTick = 2048;
 
-constexpr std::size_t kFramePixels = std::size_t{sdl::kFrameWidth} * sdl::kFrameHeight;
+constexpr std::size_t kFramePixels = std::size_t{present::kFrameWidth} * present::kFrameHeight;
 
 double nowSeconds() { return emscripten_get_now() / 1000.0; }
-
-bool cursorPhaseLit(double seconds) {
-  return static_cast<std::int64_t>(std::floor(seconds / kCursorBlinkPhaseSeconds)) % 2 == 0;
-}
 
 }  // namespace
 
 WebHost::WebHost(const WebRunOptions& options)
     : options_(options), frame_(kFramePixels), rgba_(kFramePixels * 4), pacer_(options.speed) {
-  z_page_set_title(sdl::windowTitle(pacer_.rate(), "").c_str());
+  z_page_set_title(present::windowTitle(pacer_.rate(), "").c_str());
 }
 
 void WebHost::changeSpeed(bool faster) {
-  pacer_.setRate(faster ? sdl::fasterSpeed(pacer_.rate()) : sdl::slowerSpeed(pacer_.rate()));
-  z_page_set_title(sdl::windowTitle(pacer_.rate(), "").c_str());
+  pacer_.setRate(faster ? present::fasterSpeed(pacer_.rate())
+                        : present::slowerSpeed(pacer_.rate()));
+  z_page_set_title(present::windowTitle(pacer_.rate(), "").c_str());
 }
 
 std::string WebHost::nextKey() {
@@ -120,14 +113,14 @@ void WebHost::yieldWhenFrameDue() {
 void WebHost::showScreen() {
   z_page_steps_completed(static_cast<double>(stepsCompleted_));
   if (screen_ == nullptr) return;
-  const bool cursorLit = cursorPhaseLit(nowSeconds());
+  const bool cursorLit = present::cursorLitAt(nowSeconds());
   const bool cursorShown = screen_->mode() == kTextMode && screen_->cursorVisible();
   if (shownOnce_ && screen_->revision() == shownRevision_ &&
       (!cursorShown || cursorLit == shownCursorLit_)) {
     return;
   }
-  sdl::captureSnapshot(*screen_, snapshot_);
-  sdl::paintFrame(snapshot_, cursorLit, frame_);
+  present::captureSnapshot(*screen_, snapshot_);
+  present::paintFrame(snapshot_, cursorLit, frame_);
   // 0xAARRGGBB pixels become the canvas's R, G, B, A bytes.
   for (std::size_t i = 0; i < kFramePixels; ++i) {
     const std::uint32_t pixel = frame_[i];
@@ -136,7 +129,7 @@ void WebHost::showScreen() {
     rgba_[4 * i + 2] = static_cast<std::uint8_t>(pixel);
     rgba_[4 * i + 3] = static_cast<std::uint8_t>(pixel >> 24);
   }
-  z_page_show_frame(rgba_.data(), sdl::kFrameWidth, sdl::kFrameHeight);
+  z_page_show_frame(rgba_.data(), present::kFrameWidth, present::kFrameHeight);
   shownRevision_ = screen_->revision();
   shownCursorLit_ = cursorLit;
   shownOnce_ = true;
@@ -147,7 +140,7 @@ void WebHost::pause(double seconds, bool untilKey) {
 }
 
 std::uint16_t WebHost::clockTicks() {
-  return sdl::ticksAfterMidnight(localClock_.read().secondsSinceMidnight);
+  return present::ticksAfterMidnight(localClock_.read().secondsSinceMidnight);
 }
 
 TimeOfDay WebHost::timeOfDay() { return localClock_.read().time; }
@@ -174,7 +167,7 @@ void WebHost::sleepUntil(double monotonicSeconds) {
 
 void WebHost::beginGenerationStep(std::int64_t /*step*/) {
   if (!pacer_.rate() && !pacer_.rateChanged()) return;
-  const auto now = sdl::StepPacer::Clock::now();
+  const auto now = present::StepPacer::Clock::now();
   const auto due = pacer_.nextStepDue(now);
   // A key waiting, or one that comes during the wait, lets the step run now: it reads the
   // key at its end.

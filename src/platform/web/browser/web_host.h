@@ -10,10 +10,10 @@
 
 #include "display/host.h"
 #include "display/type_ahead.h"
-#include "platform/sdl/screen_snapshot.h"
-#include "platform/sdl/step_pacer.h"
-#include "platform/sdl/system_clock.h"
 #include "platform/web/web_options.h"
+#include "present/screen_snapshot.h"
+#include "present/step_pacer.h"
+#include "present/system_clock.h"
 
 namespace z::web {
 
@@ -49,9 +49,9 @@ class WebHost final : public Host {
 
   WebRunOptions options_;
   TypeAhead keys_;
-  sdl::LocalClock localClock_;
+  present::LocalClock localClock_;
   const Screen* screen_ = nullptr;
-  sdl::ScreenSnapshot snapshot_;
+  present::ScreenSnapshot snapshot_;
   std::vector<std::uint32_t> frame_;
   std::vector<std::uint8_t> rgba_;
   std::uint64_t shownRevision_ = 0;
@@ -59,7 +59,7 @@ class WebHost final : public Host {
   bool shownCursorLit_ = false;
   double nextYield_ = 0.0;
   int pollsSinceClock_ = 0;
-  sdl::StepPacer pacer_;
+  present::StepPacer pacer_;
   std::int64_t stepsCompleted_ = 0;
 };
 

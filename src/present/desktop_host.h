@@ -1,0 +1,51 @@
+#pragma once
+// What the window host and the terminal host share: the clock, the tone generator, and the
+// pacing of generation steps to the speed the user asked for.
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <memory>
+
+#include "display/host.h"
+#include "platform/cli/desktop_command_line.h"
+#include "present/step_pacer.h"
+#include "present/system_clock.h"
+#include "present/tone_output.h"
+
+namespace z::present {
+
+class DesktopHost : public Host {
+ public:
+  DesktopHost(const cli::DesktopOptions& options, std::unique_ptr<ToneOutput> tones);
+
+  std::uint16_t clockTicks() override;
+  TimeOfDay timeOfDay() override;
+  void startTone(int frequency, int durationIn32ndTicks) override;
+  void stopSound() override;
+  double monotonicSeconds() override;
+  void sleepUntil(double monotonicSeconds) override;
+
+  // Waits until the step is due at the paced speed; a key that comes meanwhile lets the step
+  // run at once, so that it is read and acted on without delay.
+  void beginGenerationStep(std::int64_t step) override;
+  void generationStepsCompleted(std::int64_t completed) override {
+    stepsCompleted_.store(completed, std::memory_order_relaxed);
+  }
+
+  // Any thread.
+  StepPacer& pacer() { return pacer_; }
+  std::int64_t stepsCompleted() const { return stepsCompleted_.load(std::memory_order_relaxed); }
+
+ protected:
+  // Waits until `deadline` or until a key is waiting; true when one is.
+  virtual bool waitForKeyUntil(StepPacer::Clock::time_point deadline);
+
+ private:
+  std::unique_ptr<ToneOutput> tones_;
+  LocalClock localClock_;
+  MonotonicClock monotonic_;
+  StepPacer pacer_;
+  std::atomic<std::int64_t> stepsCompleted_{0};
+};
+
+}  // namespace z::present

@@ -1,0 +1,192 @@
+#include "present/picture_scaling.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace z::present {
+namespace {
+
+constexpr int kWeightOne = 256;
+constexpr std::uint32_t kBlack = 0xFF000000u;
+
+// The picture keeps the display's 4:3 whatever the source's own shape.
+constexpr int kAspectWidth = 4;
+constexpr int kAspectHeight = 3;
+
+std::vector<SourceSample> nearestAxis(int source, int size) {
+  std::vector<SourceSample> samples(static_cast<std::size_t>(size));
+  for (int o = 0; o < size; ++o) {
+    const std::int64_t twice = 2 * static_cast<std::int64_t>(size);
+    const auto s = static_cast<int>((2 * static_cast<std::int64_t>(o) + 1) * source / twice);
+    samples[static_cast<std::size_t>(o)] = {s, s, 0};
+  }
+  return samples;
+}
+
+std::vector<SourceSample> wholeAxis(int source, int factor) {
+  std::vector<SourceSample> samples(static_cast<std::size_t>(source * factor));
+  for (std::size_t o = 0; o < samples.size(); ++o) {
+    const int s = static_cast<int>(o) / factor;
+    samples[o] = {s, s, 0};
+  }
+  return samples;
+}
+
+// The source enlarged by the smallest whole factor that reaches the size, then sampled
+// linearly at the centre of each window pixel: a sample falls between two enlarged pixels
+// only at the edge of a block, and there blends its two neighbours.
+std::vector<SourceSample> sharpAxis(int source, int size) {
+  const int factor = std::max(1, (size + source - 1) / source);
+  const int enlarged = source * factor;
+  std::vector<SourceSample> samples(static_cast<std::size_t>(size));
+  for (int o = 0; o < size; ++o) {
+    const double u = (o + 0.5) * enlarged / size - 0.5;
+    int left = static_cast<int>(std::floor(u));
+    double t = u - left;
+    if (left < 0) {
+      left = 0;
+      t = 0.0;
+    }
+    if (left >= enlarged - 1) {
+      left = enlarged - 1;
+      t = 0.0;
+    }
+    const int first = left / factor;
+    const int second = std::min(source - 1, (left + 1) / factor);
+    const int weight = first == second ? 0 : static_cast<int>(std::lround(t * kWeightOne));
+    samples[static_cast<std::size_t>(o)] = {first, second, weight};
+  }
+  return samples;
+}
+
+std::uint32_t mix(std::uint32_t a, std::uint32_t b, int weight) {
+  const auto channel = [&](int shift) {
+    const auto ca = static_cast<int>((a >> shift) & 0xFFu);
+    const auto cb = static_cast<int>((b >> shift) & 0xFFu);
+    return static_cast<std::uint32_t>((ca * (kWeightOne - weight) + cb * weight + 128) >> 8)
+           << shift;
+  };
+  return kBlack | channel(16) | channel(8) | channel(0);
+}
+
+// Small enough to be inlined into the loops: most neighbours are the same colour, and every
+// channel of a colour blends back to itself.
+inline std::uint32_t blend(std::uint32_t a, std::uint32_t b, int weight) {
+  if (weight == 0) return a;
+  if (a == b) return kBlack | a;
+  return mix(a, b, weight);
+}
+
+}  // namespace
+
+WholeFactors integerFactors(Extent source, Extent drawable) {
+  // A source pixel's own shape in the 4:3 picture, width over height.
+  const double pixelAspect = static_cast<double>(kAspectWidth * source.height) /
+                             static_cast<double>(kAspectHeight * source.width);
+  for (int y = drawable.height / source.height; y >= 1; --y) {
+    const double ideal = y * pixelAspect;
+    WholeFactors best{0, y};
+    for (const int x : {static_cast<int>(std::floor(ideal)), static_cast<int>(std::ceil(ideal))}) {
+      if (x < 1 || x * source.width > drawable.width) continue;
+      const auto error = [&](int candidate) { return std::abs(std::log(candidate / ideal)); };
+      if (best.x == 0 || error(x) < error(best.x)) best.x = x;
+    }
+    if (best.x != 0) return best;
+  }
+  return {1, 1};
+}
+
+PictureScaling planScaling(cli::ScaleMode mode, Extent source, Extent drawable) {
+  PictureScaling scaling;
+  if (mode == cli::ScaleMode::Integer) {
+    const WholeFactors f = integerFactors(source, drawable);
+    const int width = source.width * f.x;
+    const int height = source.height * f.y;
+    scaling.picture = {(drawable.width - width) / 2, (drawable.height - height) / 2, width, height};
+    scaling.columns = wholeAxis(source.width, f.x);
+    scaling.rows = wholeAxis(source.height, f.y);
+    return scaling;
+  }
+  scaling.picture = letterbox(drawable);
+  const auto axis = mode == cli::ScaleMode::Sharp ? sharpAxis : nearestAxis;
+  scaling.columns = axis(source.width, scaling.picture.width);
+  scaling.rows = axis(source.height, scaling.picture.height);
+  return scaling;
+}
+
+Placement shownArea(const PictureScaling& scaling, Placement changed, Extent drawable) {
+  // Both samples of a column or row move on with it, so the columns (rows) showing source
+  // pixels from a to b-1 are those from the first whose second sample reaches a to the last
+  // whose first is before b.
+  const auto span = [](const std::vector<SourceSample>& samples, int from, int to) {
+    const auto begin = std::partition_point(samples.begin(), samples.end(),
+                                            [&](const SourceSample& s) { return s.second < from; });
+    const auto end = std::partition_point(begin, samples.end(),
+                                          [&](const SourceSample& s) { return s.first < to; });
+    return std::pair{static_cast<int>(begin - samples.begin()),
+                     static_cast<int>(end - samples.begin())};
+  };
+  const Placement& p = scaling.picture;
+  const auto [left, right] = span(scaling.columns, changed.x, changed.x + changed.width);
+  const auto [top, bottom] = span(scaling.rows, changed.y, changed.y + changed.height);
+  const int x0 = std::max(0, p.x + left);
+  const int y0 = std::max(0, p.y + top);
+  const int x1 = std::min(drawable.width, p.x + right);
+  const int y1 = std::min(drawable.height, p.y + bottom);
+  if (x1 <= x0 || y1 <= y0) return {0, 0, 0, 0};
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+void drawScaled(const PictureScaling& scaling, const SourcePixels& source, Placement area,
+                std::uint32_t* out, int outPitch, std::vector<std::uint32_t>& rowCache) {
+  const Placement& p = scaling.picture;
+  // The picture's part of the area; a picture wider than the drawable area (integer mode in
+  // a tiny window) is cut to it by the area.
+  const int left = std::clamp(p.x, area.x, area.x + area.width);
+  const int right = std::clamp(p.x + p.width, left, area.x + area.width);
+  const int top = std::clamp(p.y, area.y, area.y + area.height);
+  const int bottom = std::clamp(p.y + p.height, top, area.y + area.height);
+  const auto width = static_cast<std::size_t>(right - left);
+  // The source rows these picture rows show, each enlarged across once; the picture's rows
+  // copy or blend two of them.
+  int firstSourceRow = 0;
+  if (bottom > top) {
+    firstSourceRow = scaling.rows[static_cast<std::size_t>(top - p.y)].first;
+    const int lastSourceRow = scaling.rows[static_cast<std::size_t>(bottom - 1 - p.y)].second;
+    rowCache.resize(width * static_cast<std::size_t>(lastSourceRow - firstSourceRow + 1));
+    const SourceSample* columns = scaling.columns.data() + (left - p.x);
+    for (int y = firstSourceRow; y <= lastSourceRow; ++y) {
+      std::uint32_t* row = rowCache.data() + static_cast<std::size_t>(y - firstSourceRow) * width;
+      const std::uint32_t* from =
+          source.pixels.data() + static_cast<std::ptrdiff_t>(y) * source.pitch;
+      for (std::size_t x = 0; x < width; ++x) {
+        const SourceSample& c = columns[x];
+        row[x] = blend(from[c.first * source.step], from[c.second * source.step], c.weight);
+      }
+    }
+  }
+  const auto cached = [&](int sourceRow) {
+    return rowCache.data() + static_cast<std::size_t>(sourceRow - firstSourceRow) * width;
+  };
+  for (int y = area.y; y < area.y + area.height; ++y) {
+    std::uint32_t* line = out + static_cast<std::ptrdiff_t>(y - area.y) * outPitch;
+    if (y < top || y >= bottom) {
+      std::fill(line, line + area.width, kBlack);
+      continue;
+    }
+    std::fill(line, line + (left - area.x), kBlack);
+    std::fill(line + (right - area.x), line + area.width, kBlack);
+    std::uint32_t* picture = line + (left - area.x);
+    const SourceSample& r = scaling.rows[static_cast<std::size_t>(y - p.y)];
+    const std::uint32_t* first = cached(r.first);
+    if (r.weight == 0) {
+      std::memcpy(picture, first, width * sizeof *line);
+      continue;
+    }
+    const std::uint32_t* second = cached(r.second);
+    for (std::size_t x = 0; x < width; ++x) picture[x] = blend(first[x], second[x], r.weight);
+  }
+}
+
+}  // namespace z::present

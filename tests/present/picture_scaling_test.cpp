@@ -1,0 +1,132 @@
+#include "present/picture_scaling.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+#include <vector>
+
+namespace z::present {
+namespace {
+
+using cli::ScaleMode;
+
+constexpr Extent kGraphics{320, 200};
+constexpr Extent kText{640, 200};
+
+// How much of each source pixel the axis shows, in window pixels.
+std::vector<double> footprints(const std::vector<SourceSample>& axis, int source) {
+  std::vector<double> sizes(static_cast<std::size_t>(source), 0.0);
+  for (const SourceSample& s : axis) {
+    sizes[static_cast<std::size_t>(s.first)] += 1.0 - s.weight / 256.0;
+    sizes[static_cast<std::size_t>(s.second)] += s.weight / 256.0;
+  }
+  return sizes;
+}
+
+// Window pixels that blend two source pixels, per boundary between them.
+int mostBlendedPerEdge(const std::vector<SourceSample>& axis, int source) {
+  std::vector<int> blended(static_cast<std::size_t>(source), 0);
+  for (const SourceSample& s : axis) {
+    if (s.weight == 0) continue;
+    EXPECT_EQ(s.second, s.first + 1);
+    ++blended[static_cast<std::size_t>(s.first)];
+  }
+  int most = 0;
+  for (const int b : blended) most = std::max(most, b);
+  return most;
+}
+
+TEST(PictureScaling, SharpMakesEveryPixelABlockOfOneSizeWithEdgesOfAtMostOnePixel) {
+  for (const Extent source : {kGraphics, kText}) {
+    for (const Extent drawable : {Extent{960, 720}, Extent{1280, 960}, Extent{1000, 700},
+                                  Extent{1920, 1080}, Extent{3840, 2160}, Extent{400, 300}}) {
+      const PictureScaling s = planScaling(ScaleMode::Sharp, source, drawable);
+      ASSERT_LE(std::abs(s.picture.width * 3 - s.picture.height * 4), 4);  // 4:3
+      for (const auto& [axis, count, size] :
+           {std::tuple{&s.columns, source.width, s.picture.width},
+            std::tuple{&s.rows, source.height, s.picture.height}}) {
+        // A block's share of the window is its exact size, give or take what linear
+        // sampling at pixel centres gives away at its two edges: each edge is one enlarged
+        // pixel wide, `block / factor` window pixels. Never the whole pixel by which
+        // nearest-neighbour blocks differ.
+        const double block = static_cast<double>(size) / count;
+        const double enlarged = block / std::ceil(block);
+        const std::vector<double> shares = footprints(*axis, count);
+        for (const double share : shares) {
+          EXPECT_NEAR(share, block, 1.0 - enlarged + 0.01)
+              << drawable.width << "x" << drawable.height;
+        }
+        EXPECT_LT(*std::max_element(shares.begin(), shares.end()) -
+                      *std::min_element(shares.begin(), shares.end()),
+                  1.0);
+        EXPECT_LE(mostBlendedPerEdge(*axis, count), 1) << drawable.width << "x" << drawable.height;
+      }
+    }
+  }
+}
+
+TEST(PictureScaling, NearestIsThePlainStretchWithBlocksAWholePixelApart) {
+  // 720 lines for 200: blocks of 3 and 4.
+  const PictureScaling s = planScaling(ScaleMode::Nearest, kGraphics, {960, 720});
+  std::vector<int> sizes(200, 0);
+  for (const SourceSample& r : s.rows) {
+    EXPECT_EQ(r.weight, 0);
+    ++sizes[static_cast<std::size_t>(r.first)];
+  }
+  EXPECT_EQ(*std::min_element(sizes.begin(), sizes.end()), 3);
+  EXPECT_EQ(*std::max_element(sizes.begin(), sizes.end()), 4);
+}
+
+TEST(PictureScaling, IntegerTakesWholeFactorsNearestTo4By3) {
+  const struct {
+    Extent source;
+    Extent drawable;
+    int x;
+    int y;
+  } cases[] = {
+      {kGraphics, {1600, 1200}, 5, 6},  // exactly 4:3
+      {kGraphics, {1280, 960}, 3, 4},   // 960 x 800
+      {kGraphics, {960, 720}, 3, 3},    // 960 x 600
+      {kGraphics, {1280, 1024}, 4, 5},  // full screen on 1280 x 1024: 1280 x 1000
+      {kText, {1280, 960}, 2, 4},       // 1280 x 800
+      {kText, {960, 720}, 1, 3},        // 640 x 600
+      {kGraphics, {200, 100}, 1, 1},    // too small: cut to the window
+  };
+  for (const auto& c : cases) {
+    const WholeFactors f = integerFactors(c.source, c.drawable);
+    EXPECT_EQ(f.x, c.x) << c.drawable.width << "x" << c.drawable.height;
+    EXPECT_EQ(f.y, c.y) << c.drawable.width << "x" << c.drawable.height;
+    const PictureScaling s = planScaling(ScaleMode::Integer, c.source, c.drawable);
+    EXPECT_EQ(s.picture.width, c.source.width * c.x);
+    EXPECT_EQ(s.picture.x, (c.drawable.width - s.picture.width) / 2);
+    for (std::size_t o = 0; o < s.rows.size(); ++o) {
+      EXPECT_EQ(s.rows[o].first, static_cast<int>(o) / c.y);
+      EXPECT_EQ(s.rows[o].weight, 0);
+    }
+  }
+}
+
+TEST(PictureScaling, DrawsThePictureBetweenBlackBars) {
+  // Two source columns, red and blue, in a 2 x 1 source; 8 x 3 window, integer: 3 x 3.
+  const std::vector<std::uint32_t> source{0xFFAA0000u, 0xFF0000AAu};
+  PictureScaling s;
+  s.picture = {1, 0, 6, 3};
+  s.columns = {{0, 0, 0}, {0, 0, 0}, {0, 1, 128}, {1, 1, 0}, {1, 1, 0}, {1, 1, 0}};
+  s.rows = {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}};
+  std::vector<std::uint32_t> out(8 * 3, 0);
+  std::vector<std::uint32_t> cache;
+  drawScaled(s, {source, 2, 1}, {0, 0, 8, 3}, out.data(), 8, cache);
+  for (int y = 0; y < 3; ++y) {
+    const auto row = [&](int x) { return out[static_cast<std::size_t>(y * 8 + x)]; };
+    EXPECT_EQ(row(0), 0xFF000000u);
+    EXPECT_EQ(row(1), 0xFFAA0000u);
+    EXPECT_EQ(row(3), 0xFF550055u);  // half red, half blue
+    EXPECT_EQ(row(6), 0xFF0000AAu);
+    EXPECT_EQ(row(7), 0xFF000000u);
+  }
+}
+
+}  // namespace
+}  // namespace z::present

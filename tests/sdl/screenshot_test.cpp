@@ -1,0 +1,94 @@
+#include "platform/sdl/screenshot.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "display/video_layout.h"
+
+namespace z::sdl {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::array<std::uint8_t, 3> rgbAt(const ScreenImage& image, int x, int y) {
+  const auto at = static_cast<std::size_t>((y * image.width + x) * 3);
+  return {image.rgb[at], image.rgb[at + 1], image.rgb[at + 2]};
+}
+
+std::array<std::uint8_t, 3> cga(int color) {
+  const std::uint32_t rgb = kColorRgb[static_cast<std::size_t>(color)];
+  return {static_cast<std::uint8_t>(rgb >> 16), static_cast<std::uint8_t>(rgb >> 8),
+          static_cast<std::uint8_t>(rgb)};
+}
+
+TEST(ScreenshotImage, GraphicsAtThreeHundredTwentyByTwoHundredInTheColoursShown) {
+  present::ScreenSnapshot snapshot;
+  snapshot.mode = kGraphicsMode;
+  snapshot.pixelColors = {1, 10, 12, 14};
+  // Pixel values 1, 2, 3 at the last column of three rows, so that no half is dropped.
+  for (int value = 1; value <= 3; ++value) {
+    snapshot.videoBuffer[videoByteOffset(319, value)] |=
+        static_cast<std::uint8_t>(value << videoBitShift(319));
+  }
+  const ScreenImage image = screenImage(snapshot, false);
+  ASSERT_EQ(image.width, 320);
+  ASSERT_EQ(image.height, 200);
+  ASSERT_EQ(image.rgb.size(), 320u * 200u * 3u);
+  EXPECT_EQ(rgbAt(image, 0, 0), cga(1));
+  EXPECT_EQ(rgbAt(image, 318, 1), cga(1));
+  EXPECT_EQ(rgbAt(image, 319, 1), cga(10));
+  EXPECT_EQ(rgbAt(image, 319, 2), cga(12));
+  EXPECT_EQ(rgbAt(image, 319, 3), cga(14));
+}
+
+TEST(ScreenshotImage, TextAtSixHundredFortyByTwoHundredWithItsGlyphs) {
+  present::ScreenSnapshot snapshot;
+  snapshot.cells[textCellIndex(25, 80)] = {219, 14};  // the full block, yellow
+  const ScreenImage image = screenImage(snapshot, false);
+  ASSERT_EQ(image.width, 640);
+  ASSERT_EQ(image.height, 200);
+  EXPECT_EQ(rgbAt(image, 639, 199), cga(14));
+  EXPECT_EQ(rgbAt(image, 631, 191), cga(0));
+  EXPECT_EQ(rgbAt(image, 632, 192), cga(14));
+}
+
+TEST(ScreenshotFile, NamedByItsTimeAndNeverReplacingOne) {
+  std::string pattern = (fs::temp_directory_path() / "z-shots-XXXXXX").string();
+  ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+  const fs::path folder = fs::path(pattern) / "data" / "screenshots";
+  std::tm time{};
+  time.tm_year = 126;
+  time.tm_mon = 11;
+  time.tm_mday = 25;
+  time.tm_hour = 1;
+  time.tm_min = 2;
+  time.tm_sec = 3;
+  EXPECT_EQ(screenshotName(time, 1), "z-20261225-010203-1.png");
+  present::ScreenSnapshot snapshot;
+  snapshot.mode = kGraphicsMode;
+  const ScreenImage image = screenImage(snapshot, false);
+  // Someone's file under the first name stays as it is.
+  fs::create_directories(folder);
+  std::ofstream(folder / "z-20261225-010203-1.png") << "mine";
+  const SavedScreenshot second = saveScreenshot(image, folder, time);
+  const SavedScreenshot third = saveScreenshot(image, folder, time);
+  EXPECT_EQ(second.file, folder / "z-20261225-010203-2.png") << second.failure;
+  EXPECT_EQ(third.file, folder / "z-20261225-010203-3.png") << third.failure;
+  std::ifstream mine(folder / "z-20261225-010203-1.png");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(mine), {}), "mine");
+  std::ifstream png(folder / "z-20261225-010203-2.png", std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(png), {}).substr(1, 3), "PNG");
+  // A folder that cannot be made is a failure with a reason, not a crash.
+  const SavedScreenshot refused =
+      saveScreenshot(image, folder / "z-20261225-010203-1.png" / "below", time);
+  EXPECT_FALSE(refused.file);
+  EXPECT_NE(refused.failure.find("cannot save a screenshot in "), std::string::npos);
+  fs::remove_all(pattern);
+}
+
+}  // namespace
+}  // namespace z::sdl
