@@ -1,6 +1,6 @@
 # Thin wrapper over the CMake presets. `make run` builds and starts z; `make test` builds
 # and runs every test. Both install missing Debian packages first.
-.PHONY: all deps build run test sanitize clang bench fuzz web bench-web format tidy install deb clean
+.PHONY: all deps build run test sanitize clang bench bench-showing fuzz web bench-web format tidy install deb clean
 
 all: build
 
@@ -31,6 +31,11 @@ clang: deps
 bench: build
 	./build/default/bench/z-bench
 	bash bench/window_rate.sh build/default/apps/z build/default/apps/z-render
+
+# What showing the picture costs (CPU of z and of the X server, memory) beside qix, about
+# two and a half minutes.
+bench-showing: build
+	bash bench/showing_cost.sh build/default/apps/z
 
 fuzz: deps
 	bash scripts/run-fuzzers.sh

@@ -118,13 +118,14 @@ for size, name, command, factor in [("1920x1080", "root 1920x1080", zroot, 1.5),
     rows.append(("qix " + size, q, None))
     m = on_display(size, command)
     limit = factor * (q[0] + q[1])
-    verdict = "%s (total <= %.1f x qix = %.1f %%" % (
-        "met" if m[0] + m[1] <= limit and (factor > 2 or m[3] <= 10) else "MISSED", factor, limit)
-    verdict += ", peak RSS <= 10 MB)" if factor < 2 else ")"
+    verdict = "CPU %s (<= %.1f x qix = %.1f %%)" % (
+        "met" if m[0] + m[1] <= limit else "MISSED", factor, limit)
+    if factor < 2:
+        verdict += ", RSS %s (peak <= 10 MB)" % ("met" if m[3] <= 10 else "MISSED")
     rows.append(("z " + name, m, verdict))
 if "terminal" in runs:
     t = in_tmux()
-    rows.append(("z terminal 120x40", t, "%s (z <= 3 %%)" % ("met" if t[0] <= 3 else "MISSED")))
+    rows.append(("z terminal 120x40", t, "CPU %s (z <= 3 %%)" % ("met" if t[0] <= 3 else "MISSED")))
 
 print("CPU %% of one core over %.0f s after %.0f s settling; seed %s" % (seconds, SETTLE, seed))
 print("%-22s %8s %8s %8s %8s %8s  %s" % ("run", "own %", "server %", "total %", "RSS MB",

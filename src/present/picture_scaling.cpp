@@ -156,13 +156,15 @@ void drawScaled(const PictureScaling& scaling, const SourcePixels& source, Place
     const int lastSourceRow = scaling.rows[static_cast<std::size_t>(bottom - 1 - p.y)].second;
     rowCache.resize(width * static_cast<std::size_t>(lastSourceRow - firstSourceRow + 1));
     const SourceSample* columns = scaling.columns.data() + (left - p.x);
+    const auto step = static_cast<std::size_t>(source.step);
     for (int y = firstSourceRow; y <= lastSourceRow; ++y) {
       std::uint32_t* row = rowCache.data() + static_cast<std::size_t>(y - firstSourceRow) * width;
       const std::uint32_t* from =
           source.pixels.data() + static_cast<std::ptrdiff_t>(y) * source.pitch;
       for (std::size_t x = 0; x < width; ++x) {
         const SourceSample& c = columns[x];
-        row[x] = blend(from[c.first * source.step], from[c.second * source.step], c.weight);
+        row[x] = blend(from[static_cast<std::size_t>(c.first) * step],
+                       from[static_cast<std::size_t>(c.second) * step], c.weight);
       }
     }
   }

@@ -46,10 +46,6 @@ struct SourcePixels {
   std::span<const std::uint32_t> pixels;
   int pitch = 0;
   int step = 1;
-  std::uint32_t at(int x, int y) const {
-    return pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(pitch) +
-                  static_cast<std::size_t>(x * step)];
-  }
 };
 
 // The part of the drawable area whose pixels show any of the source pixels in `changed`

@@ -31,7 +31,7 @@ void ScreenChanges::add(const ScreenSnapshot& shown, const ScreenSnapshot& next)
     for (int column = 0; column < kColumns; ++column) {
       const int at = column * tileBytes;
       if (std::memcmp(before + at, after + at, tileBytes) != 0) {
-        tiles_.set(static_cast<std::size_t>((y / kTileHeight) * kColumns + column));
+        tiles_.set(index(column, y / kTileHeight));
       }
     }
   }

@@ -34,9 +34,10 @@ class ScreenChanges {
   static constexpr int kColumns = kScreenWidth / kTileWidth;
   static constexpr int kRows = kScreenHeight / kTileHeight;
 
-  bool tile(int column, int row) const {
-    return tiles_[static_cast<std::size_t>(row * kColumns + column)];
+  static std::size_t index(int column, int row) {
+    return static_cast<std::size_t>(row) * kColumns + static_cast<std::size_t>(column);
   }
+  bool tile(int column, int row) const { return tiles_[index(column, row)]; }
 
   bool everything_ = true;
   std::bitset<static_cast<std::size_t>(kColumns* kRows)> tiles_;

@@ -128,5 +128,63 @@ TEST(PictureScaling, DrawsThePictureBetweenBlackBars) {
   }
 }
 
+TEST(PictureScaling, TheAreaShowingASourceRectangleHoldsItsBlendsAndStaysInTheWindow) {
+  struct Case {
+    const char* name;
+    ScaleMode mode;
+    Extent drawable;
+    Placement changed;
+  };
+  const Case cases[] = {
+      {"sharp, blended edges", ScaleMode::Sharp, {1366, 768}, {100, 50, 4, 2}},
+      {"nearest", ScaleMode::Nearest, {1000, 700}, {0, 0, 8, 4}},
+      {"integer, letterboxed", ScaleMode::Integer, {1920, 1080}, {316, 198, 4, 2}},
+      {"integer, cut by a tiny window", ScaleMode::Integer, {200, 150}, {200, 100, 120, 100}},
+  };
+  for (const Case& c : cases) {
+    const PictureScaling s = planScaling(c.mode, kGraphics, c.drawable);
+    const Placement area = shownArea(s, c.changed, c.drawable);
+    // Every window pixel whose samples touch the rectangle lies in the area, and none of
+    // the area's edge columns and rows could be left out.
+    const auto touches = [](const SourceSample& sample, int from, int to) {
+      return (sample.first >= from && sample.first < to) ||
+             (sample.weight > 0 && sample.second >= from && sample.second < to);
+    };
+    int left = c.drawable.width;
+    int right = 0;
+    for (int o = 0; o < static_cast<int>(s.columns.size()); ++o) {
+      const int x = s.picture.x + o;
+      if (x < 0 || x >= c.drawable.width) continue;
+      if (touches(s.columns[static_cast<std::size_t>(o)], c.changed.x,
+                  c.changed.x + c.changed.width)) {
+        left = std::min(left, x);
+        right = std::max(right, x + 1);
+      }
+    }
+    int top = c.drawable.height;
+    int bottom = 0;
+    for (int o = 0; o < static_cast<int>(s.rows.size()); ++o) {
+      const int y = s.picture.y + o;
+      if (y < 0 || y >= c.drawable.height) continue;
+      if (touches(s.rows[static_cast<std::size_t>(o)], c.changed.y,
+                  c.changed.y + c.changed.height)) {
+        top = std::min(top, y);
+        bottom = std::max(bottom, y + 1);
+      }
+    }
+    EXPECT_LE(area.x, left) << c.name;
+    EXPECT_GE(area.x + area.width, right) << c.name;
+    EXPECT_LE(area.y, top) << c.name;
+    EXPECT_GE(area.y + area.height, bottom) << c.name;
+    EXPECT_GE(area.x, 0) << c.name;
+    EXPECT_GE(area.y, 0) << c.name;
+    EXPECT_LE(area.x + area.width, c.drawable.width) << c.name;
+    EXPECT_LE(area.y + area.height, c.drawable.height) << c.name;
+    // No more than a window pixel of slack on each side.
+    EXPECT_GE(area.x, left - 1) << c.name;
+    EXPECT_LE(area.x + area.width, right + 1) << c.name;
+  }
+}
+
 }  // namespace
 }  // namespace z::present

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 
+#include "headless/watched_machine.h"
 #include "model/program.h"
 #include "platform/headless/headless_host.h"
 #include "present/frame_exchange.h"
@@ -19,17 +20,15 @@ namespace {
 using cli::ScaleMode;
 
 // The headless machine, with a frame drawn from the changes at every `every`-th present.
-class ChangesOnlyHost final : public Host {
+class ChangesOnlyHost final : public test::WatchedMachine {
  public:
   ChangesOnlyHost(headless::HeadlessHost& machine, ScaleMode mode, Extent drawable, int every)
-      : machine_(machine),
+      : WatchedMachine(machine),
         drawable_(drawable),
         picture_(mode),
         pixels_(static_cast<std::size_t>(drawable.width * drawable.height), 0x12345678u),
         every_(every) {}
 
-  std::string pollKey() override { return machine_.pollKey(); }
-  std::string pollKeyWaiting() override { return machine_.pollKeyWaiting(); }
   void present(const Screen& screen) override {
     exchange_.request();
     exchange_.offer(screen);
@@ -45,18 +44,6 @@ class ChangesOnlyHost final : public Host {
     ++frames_;
     if (drawn < pixels_.size()) ++partFrames_;
   }
-  std::uint16_t clockTicks() override { return machine_.clockTicks(); }
-  TimeOfDay timeOfDay() override { return machine_.timeOfDay(); }
-  void startTone(int frequency, int duration) override { machine_.startTone(frequency, duration); }
-  void stopSound() override { machine_.stopSound(); }
-  double monotonicSeconds() override { return machine_.monotonicSeconds(); }
-  void sleepUntil(double seconds) override { machine_.sleepUntil(seconds); }
-  bool probeColorDisplay() override { return true; }
-  void beginGenerationStep(std::int64_t step) override { machine_.beginGenerationStep(step); }
-  void generationStepsCompleted(std::int64_t completed) override {
-    machine_.generationStepsCompleted(completed);
-  }
-
   const std::vector<std::uint32_t>& pixels() const { return pixels_; }
   const ScreenSnapshot& shown() const { return shown_; }
   int frames() const { return frames_; }
@@ -64,7 +51,6 @@ class ChangesOnlyHost final : public Host {
   int partFrames() const { return partFrames_; }
 
  private:
-  headless::HeadlessHost& machine_;
   Extent drawable_;
   FrameExchange exchange_;
   ScreenSnapshot shown_;

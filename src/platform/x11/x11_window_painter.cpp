@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdint>
 #include <stdexcept>
 
 namespace z::x11 {
@@ -15,7 +16,7 @@ namespace {
 
 // The buffer the pixels go through: 256 KiB, seventeen rows of a 3840-pixel screen. What
 // the window shows stays with the X server, so nothing bigger is ever needed.
-constexpr std::size_t kBufferPixels = 64 * 1024;
+constexpr std::size_t kBufferPixels = std::size_t{64} * 1024;
 
 // Xlib reports protocol errors through one process-wide handler; a window that its owner
 // destroys while z paints it raises BadWindow or BadDrawable, which ends the painting.
@@ -78,7 +79,7 @@ void X11WindowPainter::Connection::shareMemory(Visual* visual, int depth) {
   shared.shmid = shmget(IPC_PRIVATE, kBufferPixels * sizeof(std::uint32_t), IPC_CREAT | 0600);
   if (shared.shmid < 0) return;
   void* address = shmat(shared.shmid, nullptr, 0);
-  if (address == reinterpret_cast<void*>(-1)) {
+  if (reinterpret_cast<std::intptr_t>(address) == -1) {  // shmat's failure
     shmctl(shared.shmid, IPC_RMID, nullptr);
     return;
   }
