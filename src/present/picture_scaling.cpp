@@ -60,14 +60,16 @@ std::vector<SourceSample> sharpAxis(int source, int size) {
   return samples;
 }
 
+// Each channel is (a * (256 - weight) + b * weight + 128) / 256, rounded down. Red and blue
+// are worked out side by side in one word: neither lane can reach past its 16 bits.
 std::uint32_t mix(std::uint32_t a, std::uint32_t b, int weight) {
-  const auto channel = [&](int shift) {
-    const auto ca = static_cast<int>((a >> shift) & 0xFFu);
-    const auto cb = static_cast<int>((b >> shift) & 0xFFu);
-    return static_cast<std::uint32_t>((ca * (kWeightOne - weight) + cb * weight + 128) >> 8)
-           << shift;
-  };
-  return kBlack | channel(16) | channel(8) | channel(0);
+  constexpr std::uint32_t redBlue = 0xFF00FFu;
+  constexpr std::uint32_t green = 0xFF00u;
+  const auto w = static_cast<std::uint32_t>(weight);
+  const auto rest = static_cast<std::uint32_t>(kWeightOne - weight);
+  const std::uint32_t rb = ((a & redBlue) * rest + (b & redBlue) * w + 0x800080u) >> 8;
+  const std::uint32_t g = ((a & green) * rest + (b & green) * w + 0x8000u) >> 8;
+  return kBlack | (rb & redBlue) | (g & green);
 }
 
 // Small enough to be inlined into the loops: most neighbours are the same colour, and every
