@@ -3,14 +3,14 @@
 // diagonal symbols, their colours taken back to the screen colours on show), or as a sixel
 // or kitty image for terminals that draw pixels.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/terminal/cell_grid.h"
+#include "platform/terminal/cell_looks.h"
 #include "present/screen_snapshot.h"
 
-using ChafaCanvas = struct ChafaCanvas;
-using ChafaCanvasConfig = struct ChafaCanvasConfig;
 using ChafaSymbolMap = struct ChafaSymbolMap;
 using ChafaTermInfo = struct ChafaTermInfo;
 
@@ -55,7 +55,8 @@ class ChafaPicture {
   int canvasCellHeight_ = 0;
   std::vector<std::uint32_t> frame_;
   std::vector<std::uint32_t> scaled_;
-  int kittyImageId_ = 0;  // the kitty image on show, 0: none yet
+  int kittyImageId_ = 0;                  // the kitty image on show, 0: none yet
+  std::unique_ptr<CellLooks> cellLooks_;  // symbols only
 };
 
 }  // namespace z::terminal
