@@ -16,7 +16,7 @@ const char kRenderUsage[] =
     "           [--start-time HH:MM:SS] [--drives DIR]\n"
     "           [--pic FILE] [--png FILE] [--state FILE] [--sound-log FILE] [--text FILE]\n"
     "           [--gif FILE [--gif-every K] [--gif-delay CS]] [--prm FILE]\n"
-    "           [--zoom N] [--aspect]\n"
+    "           [--zoom N] [--aspect] [--look exact|fine] [--size WxH] [--svg FILE]\n"
     "  z-render --pic-to-png IN.PIC OUT.png [--background N] [--palette 0|1|2]\n"
     "           [--zoom N] [--aspect]\n"
     "  z-render --help | --version\n"
@@ -44,6 +44,12 @@ const char kRenderUsage[] =
     "  --zoom N              enlarge the PNG or GIF: each pixel N x N, N from 1 to 10\n"
     "  --aspect              the 4:3 shape of the display: each pixel 5 x 6 (with --zoom N:\n"
     "                        N wide and the nearest whole number to 1.2 N tall)\n"
+    "  --look L              exact: the PNG and GIF show the screen's own pixels (default);\n"
+    "                        fine: its figures drawn again at the picture's size\n"
+    "  --size WxH            the size of the fine look's PNG and GIF and of the SVG, from\n"
+    "                        320x200 to 7680x4800 (default 1600x1200); the picture is the\n"
+    "                        largest 4:3 rectangle in it, centred on the background\n"
+    "  --svg FILE            write the generations on the screen at the end as an SVG\n"
     "  --pic-to-png IN OUT   convert a picture file to a PNG\n"
     "  --background N        background colour 0..15 for the conversion (default 0)\n"
     "  --palette P           palette 0, 1 or 2 (the third palette) for the conversion\n"
@@ -101,6 +107,30 @@ void checkGifLength(const RunOptions& run) {
                    std::to_string(run.steps) + " at --gif-every " + std::to_string(run.gifEvery) +
                    ", more than the " + std::to_string(pictures::kMaxGifFrames) +
                    " a GIF may hold; raise --gif-every or lower --steps");
+}
+
+Look parseLook(std::string_view option, std::string_view text) {
+  if (text == "exact") return Look::Exact;
+  if (text == "fine") return Look::Fine;
+  throw UsageError(std::string(option) + " needs exact or fine, not " + quoted(text));
+}
+
+// WxH, each a whole number within the fine picture's bounds.
+fine::Extent parseSize(std::string_view option, std::string_view text) {
+  const std::size_t by = text.find('x');
+  const auto side = [&](std::string_view digits, int least, int most) {
+    const bool plain = !digits.empty() && digits.size() <= 5 &&
+                       digits.find_first_not_of("0123456789") == std::string_view::npos;
+    const int value = plain ? std::stoi(std::string(digits)) : -1;
+    return value >= least && value <= most ? value : -1;
+  };
+  if (by != std::string_view::npos) {
+    const int width = side(text.substr(0, by), fine::kMinOutput.width, fine::kMaxOutput.width);
+    const int height = side(text.substr(by + 1), fine::kMinOutput.height, fine::kMaxOutput.height);
+    if (width > 0 && height > 0) return {width, height};
+  }
+  throw UsageError(std::string(option) + " needs WIDTHxHEIGHT from 320x200 to 7680x4800, not " +
+                   quoted(text));
 }
 
 // Image settings shape the pictures of a run and of a conversion alike.
@@ -181,6 +211,18 @@ const std::map<std::string_view, Option>& options() {
         }}},
       {"--aspect",
        {Group::ImageSetting, [](CommandLine& c, Reader&, std::string_view) { c.aspect = true; }}},
+      {"--look",
+       {Group::Run, [](CommandLine& c, Reader& r,
+                       std::string_view o) { c.run.look = parseLook(o, r.value(o)); }}},
+      {"--size",
+       {Group::Run,
+        [](CommandLine& c, Reader& r, std::string_view o) {
+          c.run.size = parseSize(o, r.value(o));
+          c.sizeGiven = true;
+        }}},
+      {"--svg",
+       {Group::Run, [](CommandLine& c, Reader& r,
+                       std::string_view o) { c.run.svgFile = parsePath(o, r.value(o)); }}},
       {"--digest",
        {Group::Run, [](CommandLine& c, Reader&, std::string_view) { c.run.digest = true; }}},
       {"--pic-to-png",
@@ -234,7 +276,8 @@ void checkFileRoles(const CommandLine& commandLine) {
     const std::pair<std::string_view, const std::optional<std::filesystem::path>*> named[] = {
         {"--pic", &run.picFile},     {"--png", &run.pngFile},
         {"--state", &run.stateFile}, {"--sound-log", &run.soundLogFile},
-        {"--text", &run.textFile},   {"--gif", &run.gifFile}};
+        {"--text", &run.textFile},   {"--gif", &run.gifFile},
+        {"--svg", &run.svgFile}};
     for (const auto& [option, file] : named) {
       if (*file) outputs.push_back({option, **file});
     }
@@ -264,6 +307,23 @@ void checkFileRoles(const CommandLine& commandLine) {
                          " name the same file " + cli::quoted(output.file.native()));
       }
     }
+  }
+}
+
+// The fine look has its own size instead of the exact look's zoom, and shapes only the
+// pictures it is drawn into.
+void checkLook(const CommandLine& commandLine, std::optional<std::string_view> imageSetting) {
+  const RunOptions& run = commandLine.run;
+  const bool fine = run.look == Look::Fine;
+  if (fine && imageSetting) {
+    throw UsageError(std::string(*imageSetting) +
+                     " cannot be used with --look fine (--size sets its picture's size)");
+  }
+  if (fine && !run.pngFile && !run.gifFile) {
+    throw UsageError("--look fine is only used with --png or --gif");
+  }
+  if (commandLine.sizeGiven && !fine && !run.svgFile) {
+    throw UsageError("--size is only used with --look fine or --svg");
   }
 }
 
@@ -309,6 +369,7 @@ CommandLine parseCommandLine(std::span<const std::string_view> args) {
     throw UsageError(std::string(*imageSetting) +
                      " is only used with --png, --gif or --pic-to-png");
   }
+  checkLook(commandLine, imageSetting);
   if (commandLine.run.gifFile) checkGifLength(commandLine.run);
   const pictures::PixelScale scale = pictures::pixelScaleFor(commandLine.zoom, commandLine.aspect);
   commandLine.run.pixelScale = scale;

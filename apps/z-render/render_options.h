@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "display/numeric.h"
+#include "fine/fine_geometry.h"
 #include "platform/cli/command_line.h"
 #include "platform/headless/step_rate.h"
 #include "platform/pictures/color_picture.h"
@@ -19,6 +20,12 @@ extern const char kRenderUsage[];
 
 inline constexpr std::int64_t kDefaultGifEvery = 10;
 inline constexpr int kDefaultGifDelay = 4;
+
+// How the PNG and the GIF show the graphics screen: its own pixels enlarged, or its figures
+// drawn again at the picture's size.
+enum class Look { Exact, Fine };
+// Five by six picture pixels a screen pixel.
+inline constexpr fine::Extent kDefaultFineSize{1600, 1200};
 
 // A run of the program to a fixed number of generation steps, and what to write at the end.
 struct RunOptions {
@@ -40,7 +47,11 @@ struct RunOptions {
   int gifDelay = kDefaultGifDelay;
   // The parameter set the run starts from, read as "r" reads one.
   std::optional<std::filesystem::path> prmFile;
-  pictures::PixelScale pixelScale;  // of the PNG and the GIF
+  pictures::PixelScale pixelScale;  // of the PNG and the GIF in the exact look
+  Look look = Look::Exact;
+  fine::Extent size = kDefaultFineSize;  // of the fine look's pictures and the SVG
+  // The generations on the screen at the end as a vector picture.
+  std::optional<std::filesystem::path> svgFile;
   // Print a digest of the final picture and state on standard output (replay checks).
   bool digest = false;
 };
@@ -62,6 +73,7 @@ struct CommandLine {
   // The image settings as given; both options carry the pixel scale they make.
   std::optional<int> zoom;
   bool aspect = false;
+  bool sizeGiven = false;
 };
 
 using cli::UsageError;

@@ -9,14 +9,17 @@
 #include "display/text_excerpt.h"
 #include "files/bounded_read.h"
 #include "files/picture_file.h"
+#include "fine/svg_picture.h"
 #include "model/program.h"
 #include "platform/headless/headless_host.h"
 #include "platform/headless/screen_image.h"
 #include "platform/headless/sound_log.h"
 #include "present/text_screen_dump.h"
 #include "shell/run.h"
+#include "z-render/generation_log.h"
 #include "z-render/output_writer.h"
 #include "z-render/run_gif.h"
+#include "z-render/run_picture.h"
 #include "z-render/state_json.h"
 
 namespace z::headless {
@@ -57,17 +60,49 @@ void printDigest(const VideoBuffer& video, const std::string& state, std::ostrea
   out << line;
 }
 
-int writeOutputs(const Program& program, const SoundLog& soundLog, std::optional<RunGif>& gif,
+// The drawing of a run as the outputs that follow it need it: the fine look's grid and the
+// generations for the SVG.
+class RunFollowers final : public DrawingFollower {
+ public:
+  void add(DrawingFollower* follower) {
+    if (follower != nullptr) followers_.push_back(follower);
+  }
+  bool any() const { return !followers_.empty(); }
+  void follow(const DrawCall& call) override {
+    for (DrawingFollower* follower : followers_) follower->follow(call);
+  }
+
+ private:
+  std::vector<DrawingFollower*> followers_;
+};
+
+struct RunOutputs {
+  const RunPicture& picture;
+  std::optional<RunGif>& gif;
+  const std::optional<GenerationLog>& generations;
+};
+
+int writeOutputs(const Program& program, const SoundLog& soundLog, const RunOutputs& drawn,
                  const RunOptions& options, std::ostream& out, std::ostream& err) {
   const Screen& screen = program.display.screen;
   const VideoBuffer video = finalVideoBuffer(screen);
-  const pictures::ColorPicture picture = pictures::screenPicture(video, screen.pixelColors());
   OutputWriter writer(out, err);
   writer.write(options.picFile, files::buildPictureFile(video));
-  if (options.pngFile) {
-    writer.writePng(options.pngFile, pictures::scaledPicture(picture, options.pixelScale));
+  if (options.pngFile || drawn.gif) {
+    const pictures::ColorPicture picture = drawn.picture.picture();
+    if (options.pngFile) {
+      writer.writePng(options.pngFile, pictures::scaledPicture(picture, drawn.picture.scale()));
+    }
+    if (drawn.gif) writer.check(*options.gifFile, drawn.gif->finish(picture));
   }
-  if (gif) writer.check(*options.gifFile, gif->finish(picture));
+  if (drawn.generations) {
+    // As the picture outputs: the figures went with a switch to text mode.
+    const std::vector<fine::Generation> shown = screen.mode() == kGraphicsMode
+                                                    ? drawn.generations->onScreen()
+                                                    : std::vector<fine::Generation>{};
+    writer.write(options.svgFile,
+                 fine::svgPicture(shown, fine::FineGeometry(options.size), screen.pixelColors()));
+  }
   writer.write(options.stateFile, stateJson(program));
   writer.write(options.soundLogFile, soundLog.text());
   writer.write(options.textFile, present::textScreenDump(screen));
@@ -96,14 +131,23 @@ int runRender(const RunOptions& options, std::ostream& out, std::ostream& err) {
   Program program(host, options.drives);
   SoundLog soundLog;
   if (options.soundLogFile) program.display.sound.setListener(&soundLog);
+  RunPicture picture(options, program.display.screen);
+  std::optional<GenerationLog> generations;
+  if (options.svgFile) generations.emplace(program.ring);
+  RunFollowers followers;
+  followers.add(picture.fineGrid());
+  followers.add(generations ? &*generations : nullptr);
+  if (followers.any()) program.display.screen.setDrawingFollower(&followers);
   std::optional<RunGif> gif;
-  if (options.gifFile) {
-    gif.emplace(options, program.display.screen, out);
-    host.observeSteps([&gif](std::int64_t completed) { gif->stepsCompleted(completed); });
-  }
+  if (options.gifFile) gif.emplace(options, picture, out);
+  host.observeSteps([&gif, &generations](std::int64_t completed) {
+    if (generations) generations->stepEnded();
+    if (gif) gif->stepsCompleted(completed);
+  });
   // Every way the run ends (the script's end, "e", Ctrl-Break) leads to the outputs.
   runUntilEnd(program, {.seed = options.seed, .parameterFile = std::move(parameterFile)});
-  return writeOutputs(program, soundLog, gif, options, out, err);
+  program.display.screen.setDrawingFollower(nullptr);
+  return writeOutputs(program, soundLog, {picture, gif, generations}, options, out, err);
 }
 
 }  // namespace z::headless

@@ -26,26 +26,29 @@ class StreamOutput final : public files::OutputFile {
   std::ostream& out_;
 };
 
-pictures::GifFile openGif(const RunOptions& options, std::ostream& out) {
+pictures::GifFile openGif(const RunOptions& options, const RunPicture& picture, std::ostream& out) {
   if (files::namesStandardOutput(*options.gifFile)) {
-    return {
-        std::make_unique<StreamOutput>(out), {}, kScreenWidth, kScreenHeight, options.pixelScale};
+    return {std::make_unique<StreamOutput>(out),
+            {},
+            picture.width(),
+            picture.height(),
+            picture.scale()};
   }
-  return {files::hostFileSystem(), *options.gifFile, kScreenWidth, kScreenHeight,
-          options.pixelScale};
+  return {files::hostFileSystem(), *options.gifFile, picture.width(), picture.height(),
+          picture.scale()};
 }
 
 }  // namespace
 
-RunGif::RunGif(const RunOptions& options, const Screen& screen, std::ostream& out)
-    : screen_(screen),
+RunGif::RunGif(const RunOptions& options, const RunPicture& picture, std::ostream& out)
+    : picture_(picture),
       every_(options.gifEvery),
       delay_(options.gifDelay),
-      file_(openGif(options, out)) {}
+      file_(openGif(options, picture, out)) {}
 
 void RunGif::stepsCompleted(std::int64_t completed) {
-  if (completed % every_ != 0 || screen_.mode() != kGraphicsMode) return;
-  file_.addFrame(pictures::screenPicture(screen_.videoBuffer(), screen_.pixelColors()), delay_);
+  if (completed % every_ != 0 || !picture_.showsGraphics()) return;
+  file_.addFrame(picture_.picture(), delay_);
 }
 
 std::error_code RunGif::finish(const pictures::ColorPicture& finalScreen) {

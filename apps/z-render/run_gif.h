@@ -1,21 +1,21 @@
 #pragma once
-// The animated GIF of a headless run: the graphics screen at the start, after every
+// The animated GIF of a headless run: the run's picture at the start, after every
 // gifEvery generation steps, and at the end, so that its last frame is the screen the PNG
 // of the same run shows. Steps that end on the text screen add no frame.
 #include <cstdint>
 #include <ostream>
 #include <system_error>
 
-#include "display/screen.h"
 #include "platform/pictures/gif_file.h"
 #include "z-render/render_options.h"
+#include "z-render/run_picture.h"
 
 namespace z::headless {
 
 class RunGif {
  public:
   // The name "-" streams the GIF to out.
-  RunGif(const RunOptions& options, const Screen& screen, std::ostream& out);
+  RunGif(const RunOptions& options, const RunPicture& picture, std::ostream& out);
 
   // After `completed` steps (0 before the first).
   void stepsCompleted(std::int64_t completed);
@@ -23,7 +23,7 @@ class RunGif {
   std::error_code finish(const pictures::ColorPicture& finalScreen);
 
  private:
-  const Screen& screen_;
+  const RunPicture& picture_;
   std::int64_t every_;
   int delay_;
   pictures::GifFile file_;

@@ -1,5 +1,7 @@
 // Z in a browser page: the page hands over its options as a command line and the drives
-// live in the browser's storage, mounted before the program starts.
+// live in the browser's storage, mounted before the program starts. A run that ends waits
+// for the page's "Start again", and the next run plays in the same page with the same
+// drives.
 #include <iostream>
 #include <string>
 #include <vector>
@@ -16,18 +18,22 @@ int main(int argc, char** argv) {
   const z::web::WebOptionsRead read = z::web::readWebOptions(arguments);
   if (!read.error.empty()) {
     std::cerr << "z: " << read.error << '\n';
-    z::web::reportEnd("bad-options");
+    z::web::reportBadOptions();
     return 2;
   }
   z::web::mountDrives();
   z::web::WebHost host(read.options.run);
-  z::Program program(host, z::web::kDriveRoot);
-  z::web::showScreenToPage(program.display.screen);
   z::StartupOptions startup;
   startup.seed = read.options.seed;
   startup.autoRun = read.options.autoRun;
-  const z::ProgramEnd::Reason end = z::runUntilEnd(program, startup);
-  host.showScreen();
-  z::web::reportEnd(end == z::ProgramEnd::Reason::RunComplete ? "run-complete" : "ended");
-  return 0;
+  for (;;) {
+    host.beginRun();
+    z::Program program(host, z::web::kDriveRoot);
+    const z::web::PageView view(program, host);
+    const z::ProgramEnd::Reason end = z::runUntilEnd(program, startup);
+    // The run's last picture stays on the page, even one no display frame came for.
+    z_paint_frame();
+    host.reportEnd(end == z::ProgramEnd::Reason::RunComplete ? "run-complete" : "ended");
+    z::web::waitForStartAgain();
+  }
 }

@@ -13,7 +13,8 @@
 namespace z::web {
 namespace {
 
-const Screen* pageScreen = nullptr;
+Program* pageProgram = nullptr;
+WebHost* pageHost = nullptr;
 
 // Setting a screen's colours never draws, so nothing can fail.
 class IgnoreErrors final : public ErrorSink {
@@ -23,15 +24,43 @@ class IgnoreErrors final : public ErrorSink {
 
 }  // namespace
 
-void showScreenToPage(const Screen& screen) { pageScreen = &screen; }
+PageView::PageView(Program& program, WebHost& host) {
+  pageProgram = &program;
+  pageHost = &host;
+}
+
+PageView::~PageView() {
+  pageProgram = nullptr;
+  pageHost = nullptr;
+}
 
 }  // namespace z::web
 
+using z::web::pageHost;
+using z::web::pageProgram;
+
+void z_paint_frame() {
+  if (pageProgram != nullptr) pageHost->paint(pageProgram->display.screen);
+}
+
 const char* z_screen_text() {
   static std::string text;
-  text = z::web::pageScreen != nullptr ? z::present::textScreenDump(*z::web::pageScreen)
-                                       : std::string{};
+  text = pageProgram != nullptr ? z::present::textScreenDump(pageProgram->display.screen)
+                                : std::string{};
   return text.c_str();
+}
+
+int z_command_error() {
+  if (pageProgram == nullptr || pageProgram->run.errorCueSounded == 0) return 0;
+  return pageProgram->params.lastErrorCode;
+}
+
+int z_run_seed() { return pageProgram != nullptr ? pageProgram->run.seed : 0; }
+
+int z_first_pattern_shown() {
+  return pageProgram != nullptr && pageProgram->patternsStarted == 1 && !pageHost->commandKeyTaken()
+             ? 1
+             : 0;
 }
 
 const unsigned char* z_picture_rgba(const char* path) {

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "platform/cli/command_line.h"
 #include "platform/cli/data_folder.h"
 #include "platform/cli/desktop_command_line.h"
+#include "platform/cli/standard_streams.h"
 #include "platform/sdl/window_hotkeys.h"
 #include "platform/x11/run_screen_saver.h"
 #include "run_desktop.h"
@@ -51,10 +53,7 @@ int runScreenSaver(const z::cli::DesktopOptions& options, const std::filesystem:
   });
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  const std::vector<std::string_view> args(argv + 1, argv + argc);
+int runZ(std::span<const std::string_view> args) {
   z::cli::DesktopCommandLine commandLine;
   try {
     commandLine = z::cli::parseDesktopCommandLine(args);
@@ -81,4 +80,12 @@ int main(int argc, char** argv) {
     z::runUntilEnd(program, {.seed = options.seed, .autoRun = options.autoRun});
     return 0;
   });
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  z::cli::openClosedStandardStreams();
+  const std::vector<std::string_view> args(argv + 1, argv + argc);
+  return z::cli::finishStandardOutput("z", runZ(args));
 }

@@ -58,6 +58,14 @@ struct DrawingTrace {
   std::vector<DrawCall> calls;
 };
 
+// Told of every drawing call that stores pixels and every clearing of the graphics screen,
+// as a trace lists them, in order: a picture drawn again at another resolution follows them.
+class DrawingFollower {
+ public:
+  virtual ~DrawingFollower() = default;
+  virtual void follow(const DrawCall& call) = 0;
+};
+
 // The 16 numbered colours as 0xRRGGBB.
 extern const std::array<std::uint32_t, 16> kColorRgb;
 
@@ -114,6 +122,12 @@ class Screen {
     trace_ = trace;
     noteMeasuring();
   }
+  // Tells `follower` of every drawing call and clearing (nullptr: no one). Following takes the
+  // recorded calls' path, so a screen that nothing follows draws as fast as ever.
+  void setDrawingFollower(DrawingFollower* follower) {
+    follower_ = follower;
+    noteMeasuring();
+  }
   // For measuring the rest of the program alone: drawing calls keep their colour rule,
   // errors and revision count but store nothing (and record nothing).
   void setStoresSkipped(bool skipped) {
@@ -122,7 +136,7 @@ class Screen {
   }
 
  private:
-  void noteMeasuring() { measured_ = trace_ != nullptr || storesSkipped_; }
+  void noteMeasuring() { measured_ = trace_ != nullptr || follower_ != nullptr || storesSkipped_; }
   int lastColumn() const { return mode_ == kGraphicsMode ? 40 : kTextColumns; }
   TextCell& cellAt(int row, int column) { return cells_[textCellIndex(row, column)]; }
   void fillRows(int firstRow, int lastRow, int color);
@@ -130,15 +144,19 @@ class Screen {
   void printNumberText(const std::string& number, bool lineEnd);
   // The colour rule of every drawing call; false (error raised) for a colour above 255.
   bool takeDrawingColor(int color, std::int16_t location);
-  void plotRecorded(int x, int y);
+  void plotRecorded(int x, int y);  // stored, and listed in the trace if there is one
   void traceLine(int x1, int y1, int x2, int y2);
   // A drawing call while measured (x2 is a circle's radius): nothing stored when stores are
-  // skipped, else recorded and drawn pixel by pixel.
+  // skipped, else recorded, told to the follower and drawn pixel by pixel.
   void drawMeasured(DrawCall::Kind kind, int x1, int y1, int x2, int y2);
   void clearVideo();
   void recordCall(DrawCall::Kind kind, int x1, int y1, int x2, int y2) {
+    const DrawCall call{kind, static_cast<std::uint8_t>(drawColor_), x1, y1, x2, y2};
     if (trace_ != nullptr) [[unlikely]] {
-      trace_->calls.push_back({kind, static_cast<std::uint8_t>(drawColor_), x1, y1, x2, y2});
+      trace_->calls.push_back(call);
+    }
+    if (follower_ != nullptr) [[unlikely]] {
+      follower_->follow(call);
     }
   }
 
@@ -158,8 +176,9 @@ class Screen {
   int drawColor_ = 3;
   std::uint64_t revision_ = 0;
   DrawingTrace* trace_ = nullptr;
+  DrawingFollower* follower_ = nullptr;
   bool storesSkipped_ = false;
-  bool measured_ = false;  // recording or skipping: the drawing calls take their slow path
+  bool measured_ = false;  // recording, followed or skipping: the calls take their slow path
 };
 
 // The text of a number: a blank or "-", then the digits (reals to 7 significant digits,

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "display/error_locations.h"
+#include "display/line_points.h"
 #include "display/screen.h"
 #include "display/video_layout.h"
 
@@ -33,45 +34,10 @@ inline Ends clampedEnds(int x1, int y1, int x2, int y2) {
     return {x1, y1, x2, y2};
   return {clampX(x1), clampY(y1), clampX(x2), clampY(y2)};
 }
-int stepToward(int from, int to) { return from < to ? 1 : (from > to ? -1 : 0); }
 
 // The circle's vertical squeeze by 213/256, rounded, for v >= 0; in 32 bits, as r * 213
 // exceeds 16 bits.
 int aspectScale(int v) { return static_cast<int>((std::int32_t{v} * 213 + 128) / 256); }
-
-// Every point of the line from (x1, y1) to (x2, y2) in drawing order: the major axis steps
-// at every point, the minor one when the error, starting at half the major length, reaches
-// that length. This is the definition the fast loops below keep to, point for point.
-template <typename Visit>
-void forEachLinePoint(int x1, int y1, int x2, int y2, Visit visit) {
-  const int dx = std::abs(x2 - x1);
-  const int dy = std::abs(y2 - y1);
-  const int stepX = stepToward(x1, x2);
-  const int stepY = stepToward(y1, y2);
-  const bool xMajor = dx > dy;
-  const int major = xMajor ? dx : dy;
-  const int minor = xMajor ? dy : dx;
-  int x = x1;
-  int y = y1;
-  int error = major / 2;
-  for (int n = 0; n <= major; ++n) {
-    visit(x, y);
-    error += minor;
-    if (error >= major) {
-      error -= major;
-      if (xMajor) {
-        y += stepY;
-      } else {
-        x += stepX;
-      }
-    }
-    if (xMajor) {
-      x += stepX;
-    } else {
-      y += stepY;
-    }
-  }
-}
 
 // Stepping between rows alternates between the two banks: the byte offset from row y to
 // row y + step (step -1 or +1); for step 0, no move at all. Without branches: the row's
@@ -263,9 +229,9 @@ bool Screen::takeDrawingColor(int color, std::int16_t location) {
   return true;
 }
 
-// A pixel of a recorded call: stored, and listed in the trace.
 void Screen::plotRecorded(int x, int y) {
   inkPixel(video_.data(), x, y, inkOf(drawColor_));
+  if (trace_ == nullptr) return;
   trace_->pixels.push_back({static_cast<std::uint16_t>(x), static_cast<std::uint16_t>(y),
                             static_cast<std::uint8_t>(drawColor_)});
 }
@@ -275,17 +241,8 @@ int Screen::pixel(int x, int y) const {
   return (video_[videoByteOffset(x, y)] >> videoBitShift(x)) & 3;
 }
 
-// The four edges of a box, clockwise from its first corner.
-template <typename Edge>
-void forEachBoxEdge(int left, int top, int right, int bottom, Edge edge) {
-  edge(left, top, right, top);
-  edge(right, top, right, bottom);
-  edge(right, bottom, left, bottom);
-  edge(left, bottom, left, top);
-}
-
-// While measured, a call stores nothing (stores skipped) or is recorded and stores its
-// pixels one by one through plotRecorded. Measuring is all this path is for, so it is kept
+// While measured, a call stores nothing (stores skipped) or is recorded, followed, and stores
+// its pixels one by one through plotRecorded. Measuring is all this path is for, so it is kept
 // out of the usual calls' code: they need no registers saved and end in a jump to their
 // line loop.
 [[gnu::noinline]] void Screen::drawMeasured(DrawCall::Kind kind, int x1, int y1, int x2, int y2) {

@@ -4,7 +4,6 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
-#include <set>
 
 #include "display/clock.h"
 #include "display/display.h"
@@ -14,6 +13,7 @@
 #include "model/generation_ring.h"
 #include "model/parameter_set.h"
 #include "model/run_state.h"
+#include "model/saved_files.h"
 
 namespace z {
 
@@ -38,7 +38,7 @@ struct Program {
   EditorState editor;
   std::filesystem::path driveRoot;
   // The files this run saved itself: replacing one of them keeps no backup.
-  std::set<std::filesystem::path> savedFiles;
+  SavedFiles savedFiles;
   std::int64_t stepsRun = 0;
   std::int64_t patternsStarted = 0;
 };

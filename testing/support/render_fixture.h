@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -38,8 +39,11 @@ class RenderCli : public ::testing::Test {
  protected:
   void SetUp() override {
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir_ = fs::temp_directory_path() /
-           ("z-render-e2e-" + std::to_string(::getpid()) + "-" + test->name());
+    // A parameterised test's name holds a '/': flattened, so that the folder removed at the
+    // end is the one made here and no empty parent stays behind.
+    std::string name = test->name();
+    std::replace(name.begin(), name.end(), '/', '-');
+    dir_ = fs::temp_directory_path() / ("z-render-e2e-" + std::to_string(::getpid()) + "-" + name);
     fs::remove_all(dir_);
     fs::create_directories(dir_);
   }
@@ -47,10 +51,15 @@ class RenderCli : public ::testing::Test {
 
   // Runs z-render in the test's folder; arguments are passed through the shell as given.
   Outcome render(const std::string& args) const {
-    const std::string command = "cd '" + dir_.string() + "' && '" Z_RENDER_PATH "' " + args +
-                                " >stdout.txt 2>stderr.txt </dev/null";
-    const int status = std::system(command.c_str());
-    EXPECT_TRUE(WIFEXITED(status)) << command;
+    return shell("'" Z_RENDER_PATH "' " + args + " >stdout.txt </dev/null");
+  }
+  // Runs a shell command in the test's folder with its standard error kept, and what it
+  // wrote to stdout.txt there.
+  Outcome shell(const std::string& command) const {
+    std::filesystem::remove(dir_ / "stdout.txt");
+    const std::string line = "cd '" + dir_.string() + "' && " + command + " 2>stderr.txt";
+    const int status = std::system(line.c_str());
+    EXPECT_TRUE(WIFEXITED(status)) << line;
     return {WEXITSTATUS(status), readFile(dir_ / "stdout.txt"), readFile(dir_ / "stderr.txt")};
   }
   fs::path at(const std::string& name) const { return dir_ / name; }

@@ -13,6 +13,7 @@
 #include "platform/headless/sound_log.h"
 #include "platform/pictures/color_picture.h"
 #include "present/text_screen_dump.h"
+#include "support/text_lines.h"
 
 namespace z::headless {
 namespace {
@@ -24,12 +25,7 @@ class NoErrors final : public ErrorSink {
   }
 };
 
-std::vector<std::string> linesOf(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
+using test::linesOf;
 
 TEST(SoundLog, TonesAndTunesAreLoggedOneALineWithNumbersAsTheProgramPrintsThem) {
   SoundLog log;

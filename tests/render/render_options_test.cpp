@@ -83,6 +83,26 @@ TEST(RenderOptions, GifAndImageSettingsAreReadForTheRunAndTheConversion) {
   EXPECT_EQ(convert.convert.pixelScale, (pictures::PixelScale{5, 6}));
 }
 
+TEST(RenderOptions, TheFineLookAndTheVectorPictureTakeTheirSize) {
+  const CommandLine plain = parse({"--png", "p.png"});
+  EXPECT_EQ(plain.run.look, Look::Exact);
+  EXPECT_FALSE(plain.run.svgFile);
+  const CommandLine fine = parse({"--png", "p.png", "--look", "fine"});
+  EXPECT_EQ(fine.run.look, Look::Fine);
+  EXPECT_EQ(fine.run.size, (fine::Extent{1600, 1200}));
+  const struct {
+    std::vector<std::string_view> args;
+    fine::Extent size;
+  } sized[] = {
+      {{"--gif", "a.gif", "--look", "fine", "--size", "320x200"}, {320, 200}},
+      {{"--png", "p.png", "--look", "fine", "--size", "7680x4800"}, {7680, 4800}},
+      {{"--svg", "a.svg", "--size", "1920x1080"}, {1920, 1080}},
+      {{"--svg", "a.svg", "--look", "exact", "--size", "0640x00480"}, {640, 480}},
+  };
+  for (const auto& c : sized) EXPECT_EQ(parse(c.args).run.size, c.size);
+  EXPECT_EQ(parse({"--svg", "-"}).run.svgFile, "-");
+}
+
 TEST(RenderOptions, TheLastOfARepeatedOptionCounts) {
   EXPECT_EQ(parse({"--seed", "3", "--seed", "32767"}).run.seed, 32767);
 }
@@ -159,6 +179,27 @@ TEST(RenderOptions, BadCommandLinesAreRefusedWithAMessage) {
       {{"--zoom", "2"}, "--zoom is only used with --png, --gif or --pic-to-png"},
       {{"--state", "s.json", "--aspect"}, "--aspect is only used with --png, --gif"},
       {{"--prm"}, "--prm needs a value"},
+      {{"--png", "p.png", "--look", "smooth"}, "--look needs exact or fine, not \"smooth\""},
+      {{"--png", "p.png", "--look", ""}, "--look needs exact or fine"},
+      {{"--svg", "a.svg", "--size", "319x200"}, "--size needs WIDTHxHEIGHT from 320x200"},
+      {{"--svg", "a.svg", "--size", "320x199"}, "to 7680x4800, not \"320x199\""},
+      {{"--svg", "a.svg", "--size", "7681x4800"}, "--size needs"},
+      {{"--svg", "a.svg", "--size", "7680x4801"}, "--size needs"},
+      {{"--svg", "a.svg", "--size", "1920*1080"}, "--size needs"},
+      {{"--svg", "a.svg", "--size", "1920x"}, "--size needs"},
+      {{"--svg", "a.svg", "--size", "x1080"}, "--size needs"},
+      {{"--svg", "a.svg", "--size", "+640x480"}, "--size needs"},
+      {{"--svg", "a.svg", "--size", "640x480x2"}, "--size needs"},
+      {{"--svg", "a.svg", "--size", "99999999999x480"}, "--size needs"},
+      {{"--png", "p.png", "--size", "640x480"}, "--size is only used with --look fine or --svg"},
+      {{"--look", "fine"}, "--look fine is only used with --png or --gif"},
+      {{"--svg", "a.svg", "--look", "fine"}, "--look fine is only used with --png or --gif"},
+      {{"--png", "p.png", "--look", "fine", "--zoom", "2"}, "--zoom cannot be used with --look"},
+      {{"--png", "p.png", "--aspect", "--look", "fine"}, "--aspect cannot be used with --look"},
+      {{"--pic-to-png", "a", "b", "--look", "fine"}, "--look cannot be used with --pic-to-png"},
+      {{"--pic-to-png", "a", "b", "--svg", "a.svg"}, "--svg cannot be used with --pic-to-png"},
+      {{"--svg", "same", "--png", "same"}, "--png and --svg name the same file"},
+      {{"--svg", "-", "--digest"}, "--digest and --svg cannot both use the standard output"},
       {{"--pic-to-png", "a", "b", "--prm", "z.prm"}, "--prm cannot be used with --pic-to-png"},
   };
   for (const BadLine& c : cases) {

@@ -24,7 +24,7 @@ async function browserRate() {
   const server = await serve(webDir);
   const { browser, close } = await launch();
   try {
-    const { page } = await openPage(browser, `${server.url}?seed=${seed}&steps=${steps}`);
+    const { page } = await openPage(browser, `${server.url}?seed=${seed}&steps=${steps}&speed=max`);
     const seconds = await page.evaluate(() => new Promise((done) => {
       const start = performance.now();
       const check = () => {

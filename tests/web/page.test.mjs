@@ -1,122 +1,19 @@
 // Z's page in a real browser: what it shows, that its keys reach the program, that its
 // drives keep what is saved, and that it draws exactly what z-render draws.
-import { after, before, describe, test } from "node:test";
+import { describe, test } from "node:test";
 import assert from "node:assert/strict";
 import { spawnSync } from "node:child_process";
+import { readFileSync } from "node:fs";
+import { join } from "node:path";
 import {
-  existsSync, mkdirSync, mkdtempSync, readFileSync, writeFileSync,
-} from "node:fs";
-import { tmpdir } from "node:os";
-import { dirname, join } from "node:path";
-import { launch, openPage, serve } from "./browser.mjs";
+  CGA, FRAME_HEIGHT, FRAME_WIDTH, Z_RENDER, assertTextFrameShowsModel, differingPixels,
+  fileNames, frame, pageFile, press, render, rgbAt, saveWith, screenText, useBrowser, waitFor,
+  withoutPatternAge,
+} from "./page-helpers.mjs";
 import { readPng } from "./png.mjs";
 
-const WEB_DIR = process.env.Z_WEB_DIR;
-const Z_RENDER = process.env.Z_RENDER;
-const FRAME_WIDTH = 640;
-const FRAME_HEIGHT = 200;
-// The 16 colours as the screen shows them.
-const CGA = [0x000000, 0x0000aa, 0x00aa00, 0x00aaaa, 0xaa0000, 0xaa00aa, 0xaa5500, 0xaaaaaa,
-  0x555555, 0x5555ff, 0x55ff55, 0x55ffff, 0xff5555, 0xff55ff, 0xffff55, 0xffffff];
-
-let server;
-let browser;
-
-before(async () => {
-  assert.ok(WEB_DIR && existsSync(join(WEB_DIR, "z.wasm")), "Z_WEB_DIR must hold the web build");
-  assert.ok(Z_RENDER && existsSync(Z_RENDER), "Z_RENDER must name z-render");
-  server = await serve(WEB_DIR);
-  browser = await launch();
-});
-
-after(async () => {
-  await browser?.close();
-  server?.close();
-});
-
-// A page in a browser context of its own: storage from other tests never shows.
-async function open(query = "", prepare = undefined) {
-  const context = await browser.browser.createBrowserContext();
-  const opened = await openPage(context, `${server.url}${query}`, prepare);
-  return { ...opened, context };
-}
-
-async function waitFor(page, check, ...args) {
-  // Generous: on a loaded machine the browser gets little time.
-  await page.waitForFunction(check, { timeout: 60000, polling: 20 }, ...args);
-}
-
-// The frame as painted for the canvas: 640 x 200 RGBA.
-async function frame(page) {
-  const base64 = await page.evaluate(() => {
-    const data = zPage.frameCanvas.getContext("2d").getImageData(0, 0, 640, 200).data;
-    let binary = "";
-    for (let i = 0; i < data.length; i += 8192) {
-      binary += String.fromCharCode(...data.subarray(i, i + 8192));
-    }
-    return btoa(binary);
-  });
-  return Buffer.from(base64, "base64");
-}
-
-function rgbAt(rgba, index) {
-  return (rgba[4 * index] << 16) | (rgba[4 * index + 1] << 8) | rgba[4 * index + 2];
-}
-
-function screenText(page) {
-  return page.evaluate(() => zPage.screenText());
-}
-
-// The page runs on the real clock and z-render on its simulated one: the pattern's age in
-// seconds is the one thing on the tailor screens that may differ.
-function withoutPatternAge(text) {
-  return text.replace(/(Pattern Age: +)-?\d+/, "$1#");
-}
-
-async function press(page, ...keys) {
-  for (const key of keys) await page.keyboard.press(key);
-}
-
-// z-render in a folder of its own (its drives), with a key script and files laid out
-// beforehand; returns the folder.
-function render(args, keys = [], files = {}) {
-  const folder = mkdtempSync(join(tmpdir(), "z-web-render-"));
-  for (const [name, bytes] of Object.entries(files)) {
-    mkdirSync(dirname(join(folder, name)), { recursive: true });
-    writeFileSync(join(folder, name), bytes);
-  }
-  const script = join(folder, "keys.txt");
-  writeFileSync(script, keys.map((key) => `0 ${key}\n`).join(""));
-  const run = spawnSync(Z_RENDER, ["--keys", script, "--drives", folder, ...args], { cwd: folder });
-  assert.equal(run.status, 0, String(run.stderr));
-  return folder;
-}
-
-function pageFile(page, path) {
-  return page.evaluate((p) => Array.from(Module.FS.readFile(p)), path).then((a) => Buffer.from(a));
-}
-
-function fileNames(page) {
-  return page.$$eval("#files .name", (names) => names.map((n) => n.textContent));
-}
-
-// Every text cell of the frame shows only black and its own colour from the screen model.
-function assertTextFrameShowsModel(rgba, text) {
-  const colourRows = text.split("\n").slice(26, 51);
-  for (let row = 0; row < 25; ++row) {
-    for (let column = 0; column < 80; ++column) {
-      const colour = CGA[parseInt(colourRows[row][column], 16)];
-      for (let y = row * 8; y < row * 8 + 8; ++y) {
-        for (let x = column * 8; x < column * 8 + 8; ++x) {
-          const pixel = rgbAt(rgba, y * FRAME_WIDTH + x);
-          if (pixel !== 0 && pixel !== colour) {
-            assert.fail(`cell ${row + 1},${column + 1} shows ${pixel.toString(16)}`);
-          }
-        }
-      }
-    }
-  }
-}
+const session = useBrowser();
+const open = (...args) => session.open(...args);
 
 describe("the page", () => {
   // The shown canvas: each frame pixel a block of whole screen pixels, in a 4:3 box that
@@ -168,7 +65,7 @@ describe("the page", () => {
   }
 
   test("starts the patterns on a key, in the CGA colours of palette 0 on blue", async () => {
-    const { page, errors, context } = await open();
+    const { page, errors, context } = await open("?speed=max");
     await waitFor(page, () => document.body.dataset.state === "running");
     await press(page, "x");
     await waitFor(page, () => zPage.stepsCompleted > 5000);
@@ -184,10 +81,29 @@ describe("the page", () => {
       }
     }
     assert.ok(drawn > 0, "a pattern is drawn");
+    assert.deepEqual(errors, []);
+    await context.close();
+  });
 
+  test("after e, Start again plays a new run in place with the drives kept", async () => {
+    const { page, errors, context } = await open("?seed=5&speed=max");
+    await waitFor(page, () => zPage.stepsCompleted > 1000);
+    await saveWith(page, "s", "A:Z0.PRM");
     await press(page, "e");
     await waitFor(page, () => document.body.dataset.state === "ended");
     assert.match(await page.$eval("#status", (s) => s.textContent), /Z has ended/);
+    assert.equal(await page.$eval("#ended", (e) => e.hidden), false);
+    const url = page.url();
+
+    await page.click("#start-again");
+    await waitFor(page, () => document.body.dataset.state === "running" &&
+      document.getElementById("ended").hidden);
+    // The new run starts from its first step and takes keys.
+    await waitFor(page, () => zPage.stepsCompleted > 0 && zPage.stepsCompleted < 1000000);
+    await press(page, "t");
+    await waitFor(page, () => zPage.screenText().includes("Global Z Parameters"));
+    assert.equal(page.url(), url, "no reload");
+    assert.deepEqual(await fileNames(page), ["A:Z0.PRM"]);
     assert.deepEqual(errors, []);
     await context.close();
   });
@@ -272,7 +188,7 @@ describe("sound and options", () => {
   }
 
   test("mute=1 keeps the page silent", async () => {
-    const { page, errors, context } = await open("?seed=5&mute=1", recordTones);
+    const { page, errors, context } = await open("?seed=5&mute=1&speed=max", recordTones);
     await waitFor(page, () => zPage.stepsCompleted > 0);
     await press(page, "q", "a");
     await waitFor(page, (steps) => zPage.stepsCompleted > steps + 1000,
@@ -311,7 +227,8 @@ describe("sound and options", () => {
 });
 
 describe("the same screen as z-render", () => {
-  for (const [seed, steps] of [[5, 2000], [7, 600], [-12345, 4000]]) {
+  // 0 steps: the empty graphics screen.
+  for (const [seed, steps] of [[5, 2000], [7, 600], [-12345, 4000], [5, 0]]) {
     test(`seed ${seed}, ${steps} steps`, async () => {
       const folder = render(["--seed", String(seed), "--steps", String(steps),
         "--png", "expected.png", "--state", "state.json"]);
@@ -319,19 +236,10 @@ describe("the same screen as z-render", () => {
       assert.equal(state.patternsStarted, 1, "the reference run keeps its first pattern");
       const expected = readPng(readFileSync(join(folder, "expected.png")));
 
-      const { page, errors, context } = await open(`?seed=${seed}&steps=${steps}`);
+      const { page, errors, context } = await open(`?seed=${seed}&steps=${steps}&speed=max`);
       await waitFor(page, () => document.body.dataset.state === "run-complete");
       assert.equal(await page.evaluate(() => zPage.stepsCompleted), steps);
-      const rgba = await frame(page);
-      let differing = 0;
-      for (let y = 0; y < FRAME_HEIGHT; ++y) {
-        for (let x = 0; x < 320; ++x) {
-          const want = rgbAt(expected.rgba, y * 320 + x);
-          if (rgbAt(rgba, y * FRAME_WIDTH + 2 * x) !== want) ++differing;
-          if (rgbAt(rgba, y * FRAME_WIDTH + 2 * x + 1) !== want) ++differing;
-        }
-      }
-      assert.equal(differing, 0);
+      assert.equal(differingPixels(await frame(page), expected), 0);
       assert.deepEqual(errors, []);
       await context.close();
     });
@@ -380,10 +288,9 @@ describe("the drives", () => {
   });
 
   test("S saves a picture offered as the file and as a PNG of it", async () => {
-    const { page, errors, context } = await open("?seed=5");
+    const { page, errors, context } = await open("?seed=5&speed=max");
     await waitFor(page, () => zPage.stepsCompleted > 1000);
-    await press(page, "S");
-    await waitFor(page, () => document.querySelector("#files").textContent.includes("A:Z0.PIC"));
+    await saveWith(page, "S", "A:Z0.PIC");
     const picture = await pageFile(page, "/drives/A/Z0.PIC");
 
     // What each link hands over when clicked.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/web/dom_key_translator.h"
+#include "platform/web/speed_choices.h"
 #include "platform/web/web_options.h"
 
 namespace z::web {
@@ -100,7 +101,8 @@ TEST(WebOptionsTest, ReadsEveryOption) {
   const WebOptionsRead none = readWebOptions({});
   EXPECT_FALSE(none.options.seed.has_value());
   EXPECT_FALSE(none.options.autoRun);
-  EXPECT_FALSE(none.options.run.speed.has_value());
+  // The page starts at the pace of the PC the program was written for, as the window does.
+  EXPECT_EQ(none.options.run.speed, 18);
   EXPECT_FALSE(none.options.run.stepLimit.has_value());
   EXPECT_FALSE(none.options.run.mute);
 }
@@ -114,6 +116,31 @@ TEST(PageHotkeyTest, CtrlF11AndCtrlF12ChangeTheSpeedAndNeverReachTheProgram) {
   EXPECT_EQ(pageHotkey({"F1", false, true, false, false}), std::nullopt);
   EXPECT_EQ(translateDomKey(slower), "");
   EXPECT_EQ(translateDomKey(faster), "");
+}
+
+TEST(SpeedChoicesTest, OfferTheWindowsLadderThePaceOnShowAndMax) {
+  EXPECT_EQ(speedChoicesText(speedChoices(18)),
+            "15,18,30,60,120,250,500,1000,2000,5000,10000,20000,50000,100000,max");
+  // A pace on the ladder, or none, is not offered twice.
+  EXPECT_EQ(speedChoicesText(speedChoices(250)), speedChoicesText(speedChoices(std::nullopt)));
+  // Off the ladder below and above, in its place.
+  EXPECT_TRUE(speedChoicesText(speedChoices(3)).starts_with("3,15,30,"));
+  EXPECT_TRUE(speedChoicesText(speedChoices(200000)).ends_with(",100000,200000,max"));
+}
+
+TEST(SpeedChoicesTest, ReadsAChoiceAsTheAddressReadsSpeed) {
+  struct Case {
+    std::string_view text;
+    bool understood;
+    std::optional<int> speed;
+  };
+  for (const Case& c : {Case{"250", true, 250}, Case{"max", true, std::nullopt},
+                        Case{"period", true, 18}, Case{"0", false, std::nullopt},
+                        Case{"fast", false, std::nullopt}, Case{"", false, std::nullopt}}) {
+    const SpeedChoice choice = readSpeedChoice(c.text);
+    EXPECT_EQ(choice.understood, c.understood) << c.text;
+    EXPECT_EQ(choice.speed, c.speed) << c.text;
+  }
 }
 
 }  // namespace

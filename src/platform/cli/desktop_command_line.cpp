@@ -81,6 +81,28 @@ const std::array<Option<Settings>, 13> kOptions{{
      }},
 }};
 
+// z runs in one place at a time: a window (full screen or not), the terminal, or as a screen
+// saver in the root window or in a given one.
+void refuseContradictoryModes(const DesktopOptions& options) {
+  struct Mode {
+    bool chosen;
+    std::string_view option;
+  };
+  const std::array<Mode, 4> modes{{{options.fullScreen, "--fullscreen"},
+                                   {options.terminal.has_value(), "--terminal"},
+                                   {options.root, "--root"},
+                                   {options.windowId.has_value(), "--window-id"}}};
+  const Mode* first = nullptr;
+  for (const Mode& mode : modes) {
+    if (!mode.chosen) continue;
+    if (first != nullptr) {
+      throw UsageError(std::string(first->option) + " and " + std::string(mode.option) +
+                       " cannot go together");
+    }
+    first = &mode;
+  }
+}
+
 }  // namespace
 
 std::optional<int> parseSpeed(std::string_view option, std::string_view text) {
@@ -112,6 +134,7 @@ DesktopCommandLine parseDesktopCommandLine(std::span<const std::string_view> arg
   const bool help = std::find(args.begin(), args.end(), "--help") != args.end();
   try {
     parseOptions<Settings>(kOptions, args, commandLine);
+    refuseContradictoryModes(commandLine.options);
   } catch (const UsageError&) {
     if (!help) throw;
   }

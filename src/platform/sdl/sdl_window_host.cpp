@@ -40,7 +40,7 @@ SdlWindowHost::SdlWindowHost(std::unique_ptr<SdlWindow> window, const cli::Deskt
     : present::DesktopHost(options, std::make_unique<SdlToneOutput>(options.mute)),
       window_(std::move(window)),
       screenshotFolder_(std::move(screenshotFolder)),
-      recorder_([this] { return newRecordingPath(screenshotFolder_); }) {
+      recorder_([this] { return newRecordingNames(screenshotFolder_); }) {
   if (options.stats) rateReport_.emplace(std::cerr, Clock::now(), 0);
   showTitle();
 }

@@ -43,6 +43,8 @@ struct X11WindowPainter::Connection {
   GC gc = nullptr;
   // Its size and data are set for each piece sent; its pixels are the buffer's.
   XImage* image = nullptr;
+  Window root = 0;
+  present::Extent screen{0, 0};
   XShmSegmentInfo shared{};
   bool sharing = false;
   std::vector<std::uint32_t> ownPixels;  // the buffer, where no memory is shared
@@ -129,7 +131,9 @@ X11WindowPainter::X11WindowPainter(const DrawTarget& target, cli::ScaleMode scal
       visual->green_mask != 0xFF00 || visual->blue_mask != 0xFF) {
     throw std::runtime_error("the window's colours are not 24-bit true colour");
   }
-  extent_ = {attributes.width, attributes.height};
+  x_->root = RootWindowOfScreen(attributes.screen);
+  x_->screen = {WidthOfScreen(attributes.screen), HeightOfScreen(attributes.screen)};
+  fitTo({attributes.width, attributes.height});
   // Only what the window's owner allows every client to watch: its geometry, its exposure
   // and its end. Input stays with the owner.
   XSelectInput(x_->display, window_, StructureNotifyMask | ExposureMask);
@@ -150,16 +154,40 @@ int X11WindowPainter::connection() const { return ConnectionNumber(x_->display);
 
 bool X11WindowPainter::sharesMemory() const { return x_->sharing; }
 
+void X11WindowPainter::fitTo(present::Extent size) {
+  // Where the window stands on the screen; a window reaching beyond it (larger than the
+  // screen, or partly off it) shows only the part on it.
+  int x = 0;
+  int y = 0;
+  Window child = 0;
+  if (XTranslateCoordinates(x_->display, window_, x_->root, 0, 0, &x, &y, &child) == 0) {
+    x = 0;
+    y = 0;
+  }
+  const auto visible = [](int at, int length, int screen, int most, int& from) {
+    from = std::clamp(-at, 0, length);
+    return std::clamp(std::min(length, screen - at) - from, 0, most);
+  };
+  const int left = left_;
+  const int top = top_;
+  const present::Extent painted{
+      visible(x, size.width, x_->screen.width, kMaxPainted.width, left_),
+      visible(y, size.height, x_->screen.height, kMaxPainted.height, top_)};
+  if (painted.width != extent_.width || painted.height != extent_.height || left != left_ ||
+      top != top_) {
+    extent_ = painted;
+    needsPainting_ = true;
+  }
+}
+
 bool X11WindowPainter::handleEvents() {
   while (XPending(x_->display) > 0) {
     XEvent event;
     XNextEvent(x_->display, &event);
     switch (event.type) {
       case ConfigureNotify:
-        if (event.xconfigure.width != extent_.width || event.xconfigure.height != extent_.height) {
-          extent_ = {event.xconfigure.width, event.xconfigure.height};
-          needsPainting_ = true;
-        }
+        // Moved or resized: the part that can be seen may be another.
+        fitTo({event.xconfigure.width, event.xconfigure.height});
         break;
       case Expose:
         needsPainting_ = true;
@@ -175,6 +203,11 @@ bool X11WindowPainter::handleEvents() {
 }
 
 void X11WindowPainter::show(const present::ScreenSnapshot& shown, present::ScreenChanges& changes) {
+  if (extent_.width == 0 || extent_.height == 0) {
+    changes.clear();  // nothing of the window can be seen: painted whole once it can
+    needsPainting_ = true;
+    return;
+  }
   if (needsPainting_) changes.addEverything();
   for (const present::Placement& area : picture_.update(shown, false, changes, extent_)) {
     paintArea(area);
@@ -213,11 +246,11 @@ void X11WindowPainter::send(std::size_t offset, int width, int rows, int x, int 
   image.bytes_per_line = width * 4;
   image.data = reinterpret_cast<char*>(x_->pixels + offset);
   if (x_->sharing) {
-    XShmPutImage(x_->display, window_, x_->gc, &image, 0, 0, x, y, static_cast<unsigned>(width),
-                 static_cast<unsigned>(rows), False);
+    XShmPutImage(x_->display, window_, x_->gc, &image, 0, 0, left_ + x, top_ + y,
+                 static_cast<unsigned>(width), static_cast<unsigned>(rows), False);
   } else {
-    XPutImage(x_->display, window_, x_->gc, &image, 0, 0, x, y, static_cast<unsigned>(width),
-              static_cast<unsigned>(rows));
+    XPutImage(x_->display, window_, x_->gc, &image, 0, 0, left_ + x, top_ + y,
+              static_cast<unsigned>(width), static_cast<unsigned>(rows));
   }
 }
 

@@ -30,9 +30,14 @@ class X11WindowPainter {
   bool handleEvents();
   // Whether the window needs painting again though the frame is the same (exposed, resized).
   bool needsPainting() const { return needsPainting_; }
-  // Paints the screen letterboxed into the window where `changes` says it changed since the
-  // last call (clearing them), or everywhere when the window needs painting.
+  // Paints the screen letterboxed into the part of the window that can be seen (the whole
+  // window, unless it reaches beyond the screen), at most kMaxPainted: where `changes` says
+  // it changed since the last call (clearing them), or everywhere when the window needs
+  // painting.
   void show(const present::ScreenSnapshot& shown, present::ScreenChanges& changes);
+
+  // The most painted: more than any screen of today shows.
+  static constexpr present::Extent kMaxPainted{7680, 4320};
 
   WindowId window() const { return window_; }
   // Whether the pixels go through memory shared with the X server.
@@ -40,12 +45,17 @@ class X11WindowPainter {
 
  private:
   struct Connection;
+  // The window is now `size`: what of it can be seen is painted from now on.
+  void fitTo(present::Extent size);
   void paintArea(present::Placement area);
   // Sends `rows` rows of `width` pixels from the buffer at `offset` to (x, y) of the window.
   void send(std::size_t offset, int width, int rows, int x, int y);
 
   std::unique_ptr<Connection> x_;
   WindowId window_ = 0;
+  // What is painted: extent_ pixels from (left_, top_) in the window.
+  int left_ = 0;
+  int top_ = 0;
   present::Extent extent_{0, 0};
   bool needsPainting_ = true;
   // The buffer's pixels from its start that are written and sent since the server last had

@@ -9,6 +9,7 @@
 #include "display/machine.h"
 #include "display/program_end.h"
 #include "platform/web/dom_key_translator.h"
+#include "platform/web/speed_choices.h"
 #include "present/frame_painter.h"
 #include "present/system_clock.h"
 #include "present/window_title.h"
@@ -20,24 +21,41 @@
 EM_JS(int, z_page_next_key, (char* name, int size), {
   const press = Module.zPage.takeKey();
   if (!press) return -1;
+  if (press.speed !== undefined) {
+    stringToUTF8(press.speed, name, size);
+    return 16;
+  }
   stringToUTF8(press.key, name, size);
   return (press.shift ? 1 : 0) | (press.ctrl ? 2 : 0) | (press.alt ? 4 : 0) |
          (press.altGraph ? 8 : 0);
 });
-EM_JS(void, z_page_show_frame, (const std::uint8_t* rgba, int width, int height), {
-  Module.zPage.showFrame(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height);
+EM_JS(void, z_page_show_frame, (const std::uint8_t* rgba, int width, int height, int text), {
+  Module.zPage.showFrame(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height,
+                         text !== 0);
 });
 EM_JS(void, z_page_start_tone, (int frequency, double seconds), {
   Module.zPage.startTone(frequency, seconds);
 });
-EM_JS(void, z_page_steps_completed, (double steps), { Module.zPage.stepsCompleted = steps; });
+EM_JS(void, z_page_steps, (double completed, double drawn), {
+  Module.zPage.stepsCompleted = completed;
+  Module.zPage.stepsDrawn = drawn;
+});
 EM_JS(void, z_page_stop_sound, (), { Module.zPage.stopSound(); });
-EM_JS(void, z_page_set_title, (const char* title), { document.title = UTF8ToString(title); });
+EM_JS(void, z_page_show_speed, (const char* title, int speed, const char* choices), {
+  document.title = UTF8ToString(title);
+  Module.zPage.showSpeed(speed, UTF8ToString(choices));
+});
+EM_JS(void, z_page_save_command_done, (int picture), {
+  Module.zPage.saveCommandDone(picture !== 0);
+});
 EM_ASYNC_JS(void, z_page_pause, (double milliseconds, int untilKey), {
   await Module.zPage.pause(milliseconds, untilKey !== 0);
 });
 EM_JS(void, z_page_report_end, (const char* how), {
   Module.zPage.programEnded(UTF8ToString(how));
+});
+EM_ASYNC_JS(void, z_page_wait_for_start_again, (), {
+  await Module.zPage.startAgainRequested();
 });
 // clang-format on
 // NOLINTEND
@@ -50,6 +68,9 @@ constexpr int kPollsPerClockReading = 16;
 // A waiting poll gives the page this long before its loop runs again.
 constexpr double kKeyWaitSeconds = 0.015;
 
+// What z_page_next_key returns for a choice in the page's speed control.
+constexpr int kSpeedChoice = 16;
+
 constexpr std::size_t kFramePixels = std::size_t{present::kFrameWidth} * present::kFrameHeight;
 
 double nowSeconds() { return emscripten_get_now() / 1000.0; }
@@ -58,45 +79,72 @@ double nowSeconds() { return emscripten_get_now() / 1000.0; }
 
 WebHost::WebHost(const WebRunOptions& options)
     : options_(options), frame_(kFramePixels), rgba_(kFramePixels * 4), pacer_(options.speed) {
-  z_page_set_title(present::windowTitle(pacer_.rate(), "").c_str());
+  setSpeed(options.speed);
 }
 
-void WebHost::changeSpeed(bool faster) {
-  pacer_.setRate(faster ? present::fasterSpeed(pacer_.rate())
-                        : present::slowerSpeed(pacer_.rate()));
-  z_page_set_title(present::windowTitle(pacer_.rate(), "").c_str());
+void WebHost::beginRun() {
+  keys_ = TypeAhead{};
+  stepsCompleted_ = 0;
+  saveKeyTaken_.clear();
+  commandKeyTaken_ = false;
+  shownScreen_ = nullptr;
+  stepDrawing_ = false;
+  z_page_steps(0.0, 0.0);
+}
+
+void WebHost::setSpeed(std::optional<int> speed) {
+  pacer_.setRate(speed);
+  const std::string choices = speedChoicesText(speedChoices(speed));
+  z_page_show_speed(present::windowTitle(speed, "").c_str(), speed.value_or(0), choices.c_str());
 }
 
 std::string WebHost::nextKey() {
   std::array<char, 64> name{};
   for (;;) {
     const int modifiers = z_page_next_key(name.data(), static_cast<int>(name.size()));
-    if (modifiers < 0) return keys_.take();
+    if (modifiers < 0) break;
+    if (modifiers == kSpeedChoice) {
+      // The page offers only the speeds it was given; anything else leaves the pace alone.
+      const SpeedChoice choice = readSpeedChoice(name.data());
+      if (choice.understood) setSpeed(choice.speed);
+      continue;
+    }
     const DomKeyPress press{name.data(), (modifiers & 1) != 0, (modifiers & 2) != 0,
                             (modifiers & 4) != 0, (modifiers & 8) != 0};
     if (const std::optional<PageCommand> command = pageHotkey(press)) {
-      changeSpeed(*command == PageCommand::Faster);
+      setSpeed(*command == PageCommand::Faster ? present::fasterSpeed(pacer_.rate())
+                                               : present::slowerSpeed(pacer_.rate()));
       continue;
     }
     std::string key = translateDomKey(press);
     if (!key.empty()) keys_.push(std::move(key));
   }
+  std::string key = keys_.take();
+  if (key == "s" || key == "S") saveKeyTaken_ = key;
+  return key;
+}
+
+void WebHost::reportSaveCommand() {
+  if (saveKeyTaken_.empty()) return;
+  z_page_save_command_done(saveKeyTaken_ == "S" ? 1 : 0);
+  saveKeyTaken_.clear();
 }
 
 std::string WebHost::pollKey() {
+  reportSaveCommand();
   yieldWhenFrameDue();
-  return nextKey();
+  std::string key = nextKey();
+  if (!key.empty()) commandKeyTaken_ = true;
+  return key;
 }
 
 std::string WebHost::pollKeyWaiting() {
+  reportSaveCommand();
   std::string key = nextKey();
   if (!key.empty()) return key;
-  showScreen();
   pause(kKeyWaitSeconds, true);
   return nextKey();
 }
-
-void WebHost::present(const Screen& screen) { screen_ = &screen; }
 
 void WebHost::yieldWhenFrameDue() {
   // Reading the page's clock costs a call out of the program: at a few microseconds a step,
@@ -105,21 +153,18 @@ void WebHost::yieldWhenFrameDue() {
   pollsSinceClock_ = 0;
   const double now = nowSeconds();
   if (now < nextYield_) return;
-  showScreen();
   pause(0.0, false);
   nextYield_ = nowSeconds() + kFrameSeconds;
 }
 
-void WebHost::showScreen() {
-  z_page_steps_completed(static_cast<double>(stepsCompleted_));
-  if (screen_ == nullptr) return;
+void WebHost::paint(const Screen& screen) {
   const bool cursorLit = present::cursorLitAt(nowSeconds());
-  const bool cursorShown = screen_->mode() == kTextMode && screen_->cursorVisible();
-  if (shownOnce_ && screen_->revision() == shownRevision_ &&
+  const bool cursorShown = screen.mode() == kTextMode && screen.cursorVisible();
+  if (shownScreen_ == &screen && screen.revision() == shownRevision_ &&
       (!cursorShown || cursorLit == shownCursorLit_)) {
     return;
   }
-  present::captureSnapshot(*screen_, snapshot_);
+  present::captureSnapshot(screen, snapshot_);
   present::paintFrame(snapshot_, cursorLit, frame_);
   // 0xAARRGGBB pixels become the canvas's R, G, B, A bytes.
   for (std::size_t i = 0; i < kFramePixels; ++i) {
@@ -129,13 +174,20 @@ void WebHost::showScreen() {
     rgba_[4 * i + 2] = static_cast<std::uint8_t>(pixel);
     rgba_[4 * i + 3] = static_cast<std::uint8_t>(pixel >> 24);
   }
-  z_page_show_frame(rgba_.data(), present::kFrameWidth, present::kFrameHeight);
-  shownRevision_ = screen_->revision();
+  z_page_show_frame(rgba_.data(), present::kFrameWidth, present::kFrameHeight,
+                    screen.mode() == kTextMode ? 1 : 0);
+  shownScreen_ = &screen;
+  shownRevision_ = screen.revision();
   shownCursorLit_ = cursorLit;
-  shownOnce_ = true;
+}
+
+void WebHost::tellSteps() {
+  z_page_steps(static_cast<double>(stepsCompleted_),
+               static_cast<double>(stepsCompleted_ + (stepDrawing_ ? 1 : 0)));
 }
 
 void WebHost::pause(double seconds, bool untilKey) {
+  tellSteps();
   z_page_pause(std::max(0.0, seconds) * 1000.0, untilKey ? 1 : 0);
 }
 
@@ -159,31 +211,42 @@ double WebHost::monotonicSeconds() { return nowSeconds(); }
 
 void WebHost::sleepUntil(double monotonicSeconds) {
   for (double now = nowSeconds(); now < monotonicSeconds; now = nowSeconds()) {
-    showScreen();
     pause(monotonicSeconds - now, false);
   }
   nextYield_ = nowSeconds() + kFrameSeconds;
 }
 
 void WebHost::beginGenerationStep(std::int64_t /*step*/) {
-  if (!pacer_.rate() && !pacer_.rateChanged()) return;
+  if (pacer_.rate() || pacer_.rateChanged()) waitUntilStepDue();
+  stepDrawing_ = true;
+}
+
+void WebHost::waitUntilStepDue() {
   const auto now = present::StepPacer::Clock::now();
   const auto due = pacer_.nextStepDue(now);
   // A key waiting, or one that comes during the wait, lets the step run now: it reads the
   // key at its end.
   if (due <= now || !keys_.empty()) return;
-  showScreen();
   pause(std::chrono::duration<double>(due - now).count(), true);
   nextYield_ = nowSeconds() + kFrameSeconds;
 }
 
-void reportEnd(const char* how) { z_page_report_end(how); }
-
 void WebHost::generationStepsCompleted(std::int64_t completed) {
   stepsCompleted_ = completed;
+  stepDrawing_ = false;
   if (options_.stepLimit && completed >= *options_.stepLimit) {
     throw ProgramEnd{ProgramEnd::Reason::RunComplete};
   }
 }
+
+void WebHost::reportEnd(const char* how) {
+  reportSaveCommand();
+  tellSteps();
+  z_page_report_end(how);
+}
+
+void reportBadOptions() { z_page_report_end("bad-options"); }
+
+void waitForStartAgain() { z_page_wait_for_start_again(); }
 
 }  // namespace z::web

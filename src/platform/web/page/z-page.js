@@ -1,7 +1,10 @@
-// Z's page: the canvas, keys, tones and drive panel that the program's web host (z.js)
-// reaches as Module.zPage. The page's address options are the program's command line:
-// ?seed=5&speed=250&autorun=1 runs as --seed 5 --speed 250 --autorun (see pageArguments).
+// Z's page: the canvas, keys, buttons, tones and drive panel that the program's web host
+// (z.js) reaches as Module.zPage. The page's address options are the program's command
+// line: ?seed=5&speed=250&autorun=1 runs as --seed 5 --speed 250 --autorun (see
+// pageArguments).
 "use strict";
+
+const PAGE_FLAGS = new Set(["autorun", "mute"]);
 
 const zPage = (() => {
   const FRAME_WIDTH = 640;
@@ -14,15 +17,36 @@ const zPage = (() => {
   const TONE_LEVEL = 0.25;
   const TONE_RAMP = 0.0015;
   const LARGEST_PARAMETER_FILE = 16384;
+  const MESSAGE_SECONDS = 2;
+  const HINT_SECONDS = 6;
+  // A save is written down here at once and forgotten when the browser's storage has it,
+  // so that a page closed or reloaded right after a save still keeps it.
+  const JOURNAL = "z-drives-journal:";
+  // The sixteen colours as the screen shows them, in the adapter's order.
+  const COLOURS = [0x000000, 0x0000aa, 0x00aa00, 0x00aaaa, 0xaa0000, 0xaa00aa, 0xaa5500,
+    0xaaaaaa, 0x555555, 0x5555ff, 0x55ff55, 0x55ffff, 0xff5555, 0xff55ff, 0xffff55, 0xffffff];
+  // The program's error codes for a save that failed, in words.
+  const ERRORS = {
+    52: "bad file number", 61: "disk full", 64: "bad file name", 67: "too many files",
+    70: "disk write-protected", 71: "disk not ready", 72: "disk media error",
+    57: "device I/O error",
+  };
 
   const box = document.getElementById("screen-box");
   const screen = document.getElementById("screen");
   const statusLine = document.getElementById("status");
   const fileList = document.getElementById("files");
+  const messageLine = document.getElementById("message");
+  const endedPanel = document.getElementById("ended");
+  const startAgainButton = document.getElementById("start-again");
+  const speedChoice = document.getElementById("speed");
+  const linkOut = document.getElementById("link-out");
+  const linkAddress = document.getElementById("link-address");
   const frameCanvas = document.createElement("canvas");
   frameCanvas.width = FRAME_WIDTH;
   frameCanvas.height = FRAME_HEIGHT;
   const frameContext = frameCanvas.getContext("2d");
+  const narrowLayout = window.matchMedia("(orientation: portrait), (max-width: 640px)");
 
   const keys = [];
   let keyWaiter = null;
@@ -33,12 +57,27 @@ const zPage = (() => {
   let audio = null;
   let voice = null;
   let driveRoot = null;
-  let syncing = false;
-  let syncAgain = false;
-  let syncs = 0;
+  let storage = null;
+  let pendingWrites = 0;
+  let lastSaved = null;
+  let speedChoices = "";
+  let messageTimer = null;
+  let hintShown = false;
+  let startAgain = null;
+  let recording = null;
+  const recordButton = document.getElementById("record");
+  const drivesChannel = "BroadcastChannel" in window ? new BroadcastChannel("z-drives") : null;
 
   function setStatus(text) {
     statusLine.textContent = text;
+  }
+
+  // A word over the screen for a moment, never drawn into the program's screen.
+  function showMessage(text, seconds = MESSAGE_SECONDS) {
+    messageLine.textContent = text;
+    messageLine.classList.add("shown");
+    clearTimeout(messageTimer);
+    messageTimer = setTimeout(() => messageLine.classList.remove("shown"), seconds * 1000);
   }
 
   // The screen: the program's 640 x 200 frame, enlarged by whole numbers on each axis with
@@ -71,14 +110,83 @@ const zPage = (() => {
     context.drawImage(frameCanvas, 0, 0, screen.width, screen.height);
   }
 
-  function showFrame(rgba, width, height) {
+  // The program paints when its screen changed since the page's last display frame.
+  function paintEachFrame() {
+    requestAnimationFrame(paintEachFrame);
+    if (document.body.dataset.state !== "loading") Module._z_paint_frame();
+  }
+
+  function showFrame(rgba, width, height, text) {
     frameContext.putImageData(new ImageData(new Uint8ClampedArray(rgba), width, height), 0, 0);
     drawScreen();
+    ++zPage.paints;
+    document.body.dataset.screen = text ? "text" : "graphics";
+    if (recording) recordFrame(rgba, text);
+    if (!text && !hintShown) {
+      hintShown = true;
+      const where = narrowLayout.matches ? "below" : "beside";
+      showMessage(`The buttons ${where} give every command. Keys: space a new pattern, h help, ` +
+        "Ctrl+F11 / Ctrl+F12 slower and faster.", HINT_SECONDS);
+    }
+  }
+
+  // GIF recording (Ctrl+F6, or the button): each frame the page paints, with its time.
+  const colourIndex = new Map(COLOURS.map((rgb, index) => [rgb, index]));
+  function recordFrame(rgba, text) {
+    let picture = null;
+    if (!text) {
+      // The frame shows each graphics pixel two wide.
+      picture = new Uint8Array(zGif.WIDTH * zGif.HEIGHT);
+      for (let i = 0; i < picture.length; ++i) {
+        const at = 8 * i;
+        picture[i] = colourIndex.get((rgba[at] << 16) | (rgba[at + 1] << 8) | rgba[at + 2]) ?? 0;
+      }
+    }
+    recording.frameShown(performance.now() / 1000, picture);
+    if (recording.full()) stopRecording();
+  }
+
+  function startRecording() {
+    recording = new zGif.Recording(COLOURS);
+    recordButton.setAttribute("aria-pressed", "true");
+    recordButton.textContent = "Stop GIF";
+    showMessage("Recording a GIF: Stop GIF or Ctrl+F6 ends it.");
+    // The screen as it is now is the recording's first frame.
+    Module._z_paint_frame();
+    recordFrame(new Uint8Array(frameContext.getImageData(0, 0, FRAME_WIDTH, FRAME_HEIGHT).data.buffer),
+      document.body.dataset.screen === "text");
+  }
+
+  function stopRecording() {
+    const gif = recording.stop(performance.now() / 1000);
+    const frames = recording.frames();
+    recording = null;
+    recordButton.setAttribute("aria-pressed", "false");
+    recordButton.textContent = "Save GIF";
+    if (!gif) {
+      showMessage("No GIF: the graphics screen did not show while recording.");
+      return;
+    }
+    const now = new Date();
+    const two = (n) => String(n).padStart(2, "0");
+    const name = `z-${now.getFullYear()}${two(now.getMonth() + 1)}${two(now.getDate())}-` +
+      `${two(now.getHours())}${two(now.getMinutes())}${two(now.getSeconds())}.gif`;
+    const link = document.createElement("a");
+    link.download = name;
+    link.href = URL.createObjectURL(new Blob([gif], { type: "image/gif" }));
+    link.click();
+    setTimeout(() => URL.revokeObjectURL(link.href), 60000);
+    showMessage(`GIF saved as ${name} (${frames} frames)`);
+  }
+
+  function toggleRecording() {
+    if (recording) stopRecording();
+    else startRecording();
   }
 
   function toggleFullScreen() {
     if (document.fullscreenElement) document.exitFullscreen();
-    else box.requestFullscreen().catch(() => setStatus("Full screen is not available here."));
+    else box.requestFullscreen().catch(() => showMessage("Full screen is not available here."));
   }
 
   // Keys: the program reads them through the PC key table; the page keeps the browser's
@@ -92,8 +200,19 @@ const zPage = (() => {
       (event.ctrlKey && (key === "r" || key === "w" || key === "t" || key === "n" ||
         (event.shiftKey && (key === "i" || key === "j"))));
   }
+  // Space and Enter on a focused button press it; any other key still goes to the program.
+  function belongsToPage(event) {
+    if (!(event.target instanceof Element)) return false;
+    if (event.target.closest("#panel, select, input")) return true;
+    return event.target.closest("button") !== null && (event.key === " " || event.key === "Enter");
+  }
+  function queueKey(press) {
+    if (keys.length >= TYPE_AHEAD) return;
+    keys.push(press);
+    if (keyWaiter) keyWaiter();
+  }
   function onKeyDown(event) {
-    if (event.target instanceof Element && event.target.closest("#panel")) return;
+    if (belongsToPage(event)) return;
     if (event.isComposing || MODIFIERS.has(event.key)) return;
     startAudio();
     if (event.key === "Enter" && event.altKey && !event.ctrlKey) {
@@ -103,16 +222,54 @@ const zPage = (() => {
     }
     if (browserKeeps(event)) return;
     event.preventDefault();
-    if (keys.length >= TYPE_AHEAD) return;
-    keys.push({
+    if (event.key === "F6" && event.ctrlKey && !event.altKey) {
+      if (!event.repeat) toggleRecording();
+      return;
+    }
+    queueKey({
       key: event.key, shift: event.shiftKey, ctrl: event.ctrlKey, alt: event.altKey,
       altGraph: event.getModifierState("AltGraph"),
     });
-    if (keyWaiter) keyWaiter();
+  }
+
+  // Each key button gives the program exactly the press its key on a keyboard gives. After a
+  // tap or a click the keyboard's keys go to the screen again.
+  function setUpKeyButtons() {
+    for (const button of document.querySelectorAll("button[data-key]")) {
+      button.addEventListener("click", (event) => {
+        startAudio();
+        queueKey({
+          key: button.dataset.key, shift: "shift" in button.dataset,
+          ctrl: "ctrl" in button.dataset, alt: false, altGraph: false,
+        });
+        if (event.detail > 0) box.focus({ preventScroll: true });
+      });
+    }
+    speedChoice.addEventListener("change", () => {
+      queueKey({ speed: speedChoice.value });
+      box.focus({ preventScroll: true });
+    });
   }
 
   function takeKey() {
     return keys.shift();
+  }
+
+  // The pace, from the program: shown in the speed control, and as a word when it changes.
+  function showSpeed(speed, choices) {
+    if (choices !== speedChoices) {
+      speedChoices = choices;
+      speedChoice.replaceChildren(...choices.split(",").map((choice) =>
+        new Option(choice === "max" ? "max" : `${choice} steps/s`, choice)));
+    }
+    const shown = speed === 0 ? "max" : String(speed);
+    const first = speedChoice.dataset.speed === undefined;
+    speedChoice.value = shown;
+    speedChoice.dataset.speed = shown;
+    if (!first) {
+      showMessage(speed === 0 ? "Speed: max, as fast as the browser goes" :
+        `Speed: ${speed} steps a second`);
+    }
   }
 
   // Gives the page its turn: for `milliseconds`, or (0) one turn of its event loop; a key
@@ -183,40 +340,186 @@ const zPage = (() => {
     if (audio) releaseVoice(audio.currentTime);
   }
 
-  // Drives: one folder a letter under the drive root, kept in the browser's storage.
-  function drivesMounted(root) {
+  // Drives: one folder a letter under the drive root, kept in the browser's storage one
+  // file at a time, so that pages open side by side never undo each other's saves; each
+  // tells the others what it stored.
+  const storedTimes = new Map();
+
+  function driveOf(path) {
+    const match = driveRoot && path.startsWith(`${driveRoot}/`) &&
+      /^([A-Y])\/([^/]+)$/.exec(path.slice(driveRoot.length + 1));
+    // Names starting with "." are files being written.
+    return match && !match[2].startsWith(".") ? { letter: match[1], name: match[2] } : null;
+  }
+
+  function modified(path) {
+    return Module.FS.stat(path).mtime.getTime();
+  }
+
+  function journalRecord(entry) {
+    const record = { timestamp: entry.timestamp.getTime(), mode: entry.mode };
+    if (entry.contents) {
+      // A file the program wrote may hold its bytes as signed ones.
+      const bytes = new Uint8Array(entry.contents.buffer, entry.contents.byteOffset,
+        entry.contents.byteLength);
+      let binary = "";
+      for (let i = 0; i < bytes.length; i += 8192) {
+        binary += String.fromCharCode(...bytes.subarray(i, i + 8192));
+      }
+      record.contents = btoa(binary);
+    }
+    return record;
+  }
+
+  function journalEntry(record) {
+    const entry = { timestamp: new Date(record.timestamp), mode: record.mode };
+    if (record.contents !== undefined) {
+      const binary = atob(record.contents);
+      entry.contents = new Uint8Array(binary.length);
+      for (let i = 0; i < binary.length; ++i) entry.contents[i] = binary.charCodeAt(i);
+    }
+    return entry;
+  }
+
+  function writeDown(path, record) {
+    try {
+      localStorage.setItem(JOURNAL + path, JSON.stringify(record));
+    } catch (error) {
+      console.warn("z: a save could not be written down before it is stored", error);
+    }
+  }
+
+  // Hands one change to the browser's storage; its word in the journal goes once stored.
+  function storeChange(path, change, describe) {
+    ++pendingWrites;
+    document.body.dataset.pending = String(pendingWrites);
+    change((error) => {
+      --pendingWrites;
+      document.body.dataset.pending = String(pendingWrites);
+      if (error) {
+        console.warn(`z: ${describe} failed`, error);
+        showMessage(`The browser refused to store ${describe}; it lasts until the page is closed.`);
+        return;
+      }
+      localStorage.removeItem(JOURNAL + path);
+      document.body.dataset.stored = String(Number(document.body.dataset.stored || 0) + 1);
+    });
+  }
+
+  function storeFile(path) {
+    const folder = path.slice(0, path.lastIndexOf("/"));
+    for (const p of [folder, path]) {
+      const entry = storage.entry(p);
+      writeDown(p, journalRecord(entry));
+      storeChange(p, (done) => storage.put(p, entry, done), p);
+      drivesChannel?.postMessage({ path: p, entry });
+    }
+    storedTimes.set(path, modified(path));
+  }
+
+  function forgetFile(path) {
+    storedTimes.delete(path);
+    writeDown(path, { removed: true });
+    storeChange(path, (done) => storage.remove(path, done), path);
+    drivesChannel?.postMessage({ path, removed: true });
+  }
+
+  // Every file of the drives that changed since it was last stored (a save's file, and the
+  // backup it keeps of the file it replaces).
+  function storeChangedFiles() {
+    for (const file of driveFiles()) {
+      if (storedTimes.get(file.path) !== modified(file.path)) storeFile(file.path);
+    }
+  }
+
+  // A file another page stored, or one written down here but not stored before the page
+  // went: kept unless this page has a newer one.
+  function takeEntry(path, entry) {
+    const FS = Module.FS;
+    const here = FS.analyzePath(path);
+    if (FS.isDir(entry.mode)) {
+      if (!here.exists) FS.mkdirTree(path, entry.mode);
+      return;
+    }
+    if (here.exists && modified(path) > entry.timestamp.getTime()) return;
+    storage.storeLocal(path, entry);
+    storedTimes.set(path, modified(path));
+  }
+
+  function takeRemoval(path, unlink) {
+    if (Module.FS.analyzePath(path).exists) unlink(path);
+    storedTimes.delete(path);
+  }
+
+  function replayJournal(unlink) {
+    const paths = [];
+    for (let i = 0; i < localStorage.length; ++i) {
+      const key = localStorage.key(i);
+      if (key.startsWith(JOURNAL)) paths.push(key.slice(JOURNAL.length));
+    }
+    // Folders before the files in them.
+    for (const path of paths.sort()) {
+      const record = JSON.parse(localStorage.getItem(JOURNAL + path));
+      if (record.removed) {
+        takeRemoval(path, unlink);
+        storeChange(path, (done) => storage.remove(path, done), path);
+      } else {
+        const entry = journalEntry(record);
+        takeEntry(path, entry);
+        storeChange(path, (done) => storage.put(path, entry, done), path);
+      }
+    }
+  }
+
+  function drivesMounted(root, driveStorage) {
     driveRoot = root;
-    // Every file the program saves is written beside its name and renamed into place when
-    // complete: each rename is a finished save to store.
+    storage = driveStorage;
     const FS = Module.FS;
     const rename = FS.rename;
+    const unlink = FS.unlink;
+    for (const file of driveFiles()) storedTimes.set(file.path, modified(file.path));
+    replayJournal(unlink);
+    // Every file the program saves is written beside its name and renamed into place when
+    // complete: each rename is a finished save to store.
     FS.rename = (from, to) => {
       rename(from, to);
-      syncDrives();
+      const saved = driveOf(to);
+      if (!saved) return;
+      if (driveOf(from) && from !== to) forgetFile(from);
+      storeChangedFiles();
+      if (!saved.name.includes(".~")) lastSaved = `${saved.letter}:${saved.name}`;
+      listFiles();
     };
+    FS.unlink = (path) => {
+      unlink(path);
+      if (driveOf(path)) {
+        forgetFile(path);
+        listFiles();
+      }
+    };
+    if (drivesChannel) {
+      drivesChannel.onmessage = ({ data }) => {
+        if (data.removed) takeRemoval(data.path, unlink);
+        else takeEntry(data.path, data.entry);
+        listFiles();
+      };
+    }
+    // What is written down goes with the page; the storage may still be at work.
+    window.addEventListener("pagehide", () => drivesChannel?.close());
     listFiles();
   }
 
-  function syncDrives() {
-    if (syncing) {
-      syncAgain = true;
-      return;
+  // After "s" or "S": what became of the save, in a word over the screen.
+  function saveCommandDone(picture) {
+    const error = Module._z_command_error();
+    if (error !== 0) {
+      const what = picture ? "picture" : "parameters";
+      showMessage(`The ${what} could not be saved: error ${error}` +
+        (ERRORS[error] ? ` (${ERRORS[error]})` : "") + ".");
+    } else if (lastSaved) {
+      showMessage(`Saved ${lastSaved} (in this browser: see Drives)`);
     }
-    syncing = true;
-    Module.FS.syncfs(false, (error) => {
-      syncing = false;
-      if (error) {
-        console.warn("z: the drives could not be stored", error);
-        setStatus("The browser refused to store the drives; saved files last until the page is closed.");
-      } else {
-        document.body.dataset.stored = String(++syncs);
-      }
-      if (syncAgain) {
-        syncAgain = false;
-        syncDrives();
-      }
-      listFiles();
-    });
+    lastSaved = null;
   }
 
   function driveFiles() {
@@ -309,14 +612,18 @@ const zPage = (() => {
     const number = document.getElementById("upload-number");
     const status = document.getElementById("upload-status");
     for (const letter of DRIVE_LETTERS) drive.add(new Option(letter, letter));
+    // A word about one upload never stays beside another choice.
+    for (const field of [input, drive, number]) {
+      field.addEventListener("input", () => { status.textContent = ""; });
+    }
     input.addEventListener("change", () => {
       const match = input.files[0] && /^Z(-?\d+)\.PRM$/i.exec(input.files[0].name);
       if (match) number.value = String(Number(match[1]));
     });
     form.addEventListener("submit", async (event) => {
       event.preventDefault();
+      status.textContent = "";
       const file = input.files[0];
-      const value = Number(number.value);
       if (!driveRoot) return;
       if (!file) {
         status.textContent = "Choose a .PRM file first.";
@@ -326,6 +633,9 @@ const zPage = (() => {
         status.textContent = `${file.name} is too large for a parameter file.`;
         return;
       }
+      // An empty field, or one the browser cannot read as a number, is no number.
+      const text = number.value.trim();
+      const value = /^-?\d+$/.test(text) ? Number(text) : NaN;
       if (!Number.isInteger(value) || value < -32768 || value > 32767) {
         status.textContent = "The number must be a whole number from -32768 to 32767.";
         return;
@@ -339,6 +649,7 @@ const zPage = (() => {
       const bytes = new Uint8Array(await file.arrayBuffer());
       FS.writeFile(`${folder}/.${name}.upload`, bytes);
       FS.rename(`${folder}/.${name}.upload`, path);
+      lastSaved = null;
       status.textContent = `Stored as ${drive.value}:${name}.`;
     });
   }
@@ -348,34 +659,122 @@ const zPage = (() => {
     return Module.UTF8ToString(Module._z_screen_text());
   }
 
+  // A link that opens the pattern on screen: the run's seed and the steps drawn so far,
+  // reached at once and kept. Keys since the pattern started are not in a link, so then it
+  // opens the run's first pattern.
+  function patternLink() {
+    const options = new URLSearchParams();
+    options.set("seed", String(Module._z_run_seed()));
+    const exact = Module._z_first_pattern_shown() === 1;
+    if (exact) {
+      options.set("steps", String(zPage.stepsDrawn));
+      options.set("speed", "max");
+    }
+    const current = new URLSearchParams(window.location.search);
+    for (const flag of PAGE_FLAGS) {
+      if (current.has(flag) && current.get(flag) !== "0") options.set(flag, "1");
+    }
+    const url = new URL(window.location.href);
+    url.search = options.toString();
+    url.hash = "";
+    return { url: url.href, exact };
+  }
+
+  function shareLink() {
+    const { url, exact } = patternLink();
+    linkAddress.href = url;
+    linkAddress.textContent = url;
+    linkOut.hidden = false;
+    const said = exact ? "Link to this pattern" : "Link to this run's first pattern (keys since are not in a link)";
+    const copied = navigator.clipboard?.writeText(url);
+    if (!copied) {
+      showMessage(`${said}: in the panel.`);
+      return;
+    }
+    copied.then(() => showMessage(`${said}: copied.`),
+      () => showMessage(`${said}: in the panel.`));
+  }
+
+  function setPanelOpen(open) {
+    document.body.dataset.panel = open ? "open" : "closed";
+    document.getElementById("panel-toggle").setAttribute("aria-expanded", String(open));
+    if (open) document.getElementById("panel").focus?.();
+  }
+
+  function setUpPageButtons() {
+    document.getElementById("full-screen").addEventListener("click", toggleFullScreen);
+    recordButton.addEventListener("click", toggleRecording);
+    document.getElementById("link").addEventListener("click", () => {
+      shareLink();
+      if (narrowLayout.matches) setPanelOpen(true);
+    });
+    document.getElementById("panel-toggle").addEventListener("click",
+      () => setPanelOpen(document.body.dataset.panel !== "open"));
+    document.getElementById("panel-close").addEventListener("click", () => setPanelOpen(false));
+    startAgainButton.addEventListener("click", () => {
+      endedPanel.hidden = true;
+      const resume = startAgain;
+      startAgain = null;
+      if (resume) resume();
+    });
+  }
+
   function programStarted() {
     document.body.dataset.state = "running";
-    setStatus("Running. Keys go to Z while this page has the focus.");
+    setStatus("Running. Keys go to Z while its screen has the focus.");
     box.focus();
   }
 
   function programEnded(how) {
     document.body.dataset.state = how;
-    if (how === "ended") setStatus("Z has ended. Reload the page to start again.");
+    if (recording) stopRecording();
+    if (how === "ended") {
+      setStatus("Z has ended.");
+      endedPanel.hidden = false;
+      startAgainButton.focus();
+    }
     if (how === "run-complete") setStatus("The steps asked for have run; the picture stays.");
+  }
+
+  // "Start again": the next run starts in place, with the drives as they are.
+  function startAgainRequested() {
+    return new Promise((resume) => {
+      startAgain = () => {
+        keys.length = 0;
+        hintShown = false;
+        programStarted();
+        resume();
+      };
+    });
+  }
+
+  // Once loaded, the page and the program play with no server: a service worker keeps them.
+  function keepForOffline() {
+    if (!("serviceWorker" in navigator)) return;
+    navigator.serviceWorker.register("service-worker.js").catch((error) =>
+      console.warn("z: the page cannot be kept for offline use", error));
   }
 
   document.addEventListener("keydown", onKeyDown);
   window.addEventListener("resize", layOut);
   new ResizeObserver(layOut).observe(box);
   setUpUpload();
+  setUpKeyButtons();
+  setUpPageButtons();
   layOut();
+  keepForOffline();
+  requestAnimationFrame(paintEachFrame);
 
   return {
-    stepsCompleted: 0,
-    frameCanvas, takeKey, pause, showFrame, startTone, stopSound, drivesMounted,
-    programStarted, programEnded, setStatus, screenText,
+    stepsCompleted: 0, stepsDrawn: 0, paints: 0,
+    frameCanvas, takeKey, pause, showFrame, startTone, stopSound, drivesMounted, showSpeed,
+    saveCommandDone, programStarted, programEnded, startAgainRequested, setStatus,
+    screenText, patternLink,
   };
 })();
 
 // ?name=value becomes --name value; the flags (?autorun=1, ?mute=1) become --name, and
 // are left out when 0.
-const PAGE_FLAGS = new Set(["autorun", "mute"]);
 function pageArguments(search) {
   const args = [];
   for (const [name, value] of new URLSearchParams(search)) {
