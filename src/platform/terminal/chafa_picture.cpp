@@ -81,9 +81,9 @@ void ChafaPicture::paintCells(const present::ScreenSnapshot& snapshot, CellRect 
   for (int row = 0; row < place.rows; ++row) {
     for (int column = 0; column < place.columns; ++column) {
       if (!grid.contains(place.left + column, place.top + row)) continue;
-      const CellLook& look = looks[static_cast<std::size_t>(row) *
-                                       static_cast<std::size_t>(place.columns) +
-                                   static_cast<std::size_t>(column)];
+      const CellLook& look =
+          looks[static_cast<std::size_t>(row) * static_cast<std::size_t>(place.columns) +
+                static_cast<std::size_t>(column)];
       const char32_t symbol = look.symbol;
       const gint foreground = look.foreground;
       const gint background = look.background;

@@ -44,7 +44,7 @@ class ChafaPicture {
   ChafaSymbolMap* symbols_ = nullptr;
   ChafaCanvasConfig* config_ = nullptr;
   std::vector<std::uint32_t> frame_;
-  int kittyImageId_ = 0;  // the kitty image on show, 0: none yet
+  int kittyImageId_ = 0;                  // the kitty image on show, 0: none yet
   std::unique_ptr<CellLooks> cellLooks_;  // symbols only
 };
 
