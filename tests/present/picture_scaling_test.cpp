@@ -150,28 +150,23 @@ TEST(PictureScaling, TheAreaShowingASourceRectangleHoldsItsBlendsAndStaysInTheWi
       return (sample.first >= from && sample.first < to) ||
              (sample.weight > 0 && sample.second >= from && sample.second < to);
     };
-    int left = c.drawable.width;
-    int right = 0;
-    for (int o = 0; o < static_cast<int>(s.columns.size()); ++o) {
-      const int x = s.picture.x + o;
-      if (x < 0 || x >= c.drawable.width) continue;
-      if (touches(s.columns[static_cast<std::size_t>(o)], c.changed.x,
-                  c.changed.x + c.changed.width)) {
-        left = std::min(left, x);
-        right = std::max(right, x + 1);
+    // The window pixels along one axis whose sample touches source pixels from..to-1.
+    const auto touched = [&](const std::vector<SourceSample>& samples, int at, int size, int from,
+                             int to) {
+      std::pair<int, int> span{size, 0};
+      for (int o = 0; o < static_cast<int>(samples.size()); ++o) {
+        const int pixel = at + o;
+        if (pixel < 0 || pixel >= size) continue;
+        if (touches(samples[static_cast<std::size_t>(o)], from, to)) {
+          span = {std::min(span.first, pixel), std::max(span.second, pixel + 1)};
+        }
       }
-    }
-    int top = c.drawable.height;
-    int bottom = 0;
-    for (int o = 0; o < static_cast<int>(s.rows.size()); ++o) {
-      const int y = s.picture.y + o;
-      if (y < 0 || y >= c.drawable.height) continue;
-      if (touches(s.rows[static_cast<std::size_t>(o)], c.changed.y,
-                  c.changed.y + c.changed.height)) {
-        top = std::min(top, y);
-        bottom = std::max(bottom, y + 1);
-      }
-    }
+      return span;
+    };
+    const auto [left, right] = touched(s.columns, s.picture.x, c.drawable.width, c.changed.x,
+                                       c.changed.x + c.changed.width);
+    const auto [top, bottom] = touched(s.rows, s.picture.y, c.drawable.height, c.changed.y,
+                                       c.changed.y + c.changed.height);
     EXPECT_LE(area.x, left) << c.name;
     EXPECT_GE(area.x + area.width, right) << c.name;
     EXPECT_LE(area.y, top) << c.name;
