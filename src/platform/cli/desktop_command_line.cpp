@@ -32,7 +32,7 @@ WindowId parseWindowIdOption(std::string_view option, std::string_view text) {
                    quoted(text));
 }
 
-const std::array<Option<Settings>, 13> kOptions{{
+const std::array<Option<Settings>, 16> kOptions{{
     {"--fullscreen", "", "start in full screen (Alt+Enter switches)",
      [](Settings& s, std::string_view, std::string_view) { s.options.fullScreen = true; }},
     {"--speed", "N|max|period",
@@ -67,6 +67,14 @@ const std::array<Option<Settings>, 13> kOptions{{
      [](Settings& s, std::string_view o, std::string_view v) {
        s.options.terminal = parseTerminalPicture(o, v);
      }},
+    {"--pattern", "CODE", "start from a pattern code (z-render --print-pattern makes one)",
+     [](Settings& s, std::string_view, std::string_view v) { s.options.pattern = std::string(v); }},
+    {"--collection", "",
+     "play the curated patterns in a shuffled order, one after another\n"
+     "(with AutoRun, each until boredom ends it)",
+     [](Settings& s, std::string_view, std::string_view) { s.options.collection = true; }},
+    {"--no-collection", "", "random patterns after all (for the screen saver's settings)",
+     [](Settings& s, std::string_view, std::string_view) { s.options.collection = false; }},
     {"--root", "", "a screen saver in the root window, or in $XSCREENSAVER_WINDOW",
      [](Settings& s, std::string_view, std::string_view) { s.options.root = true; }},
     {"--window-id", "ID", "a screen saver in the X window ID (decimal or 0x hex)",
