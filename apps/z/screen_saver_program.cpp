@@ -19,12 +19,11 @@ std::filesystem::path findScreenSaver() {
   std::error_code error;
   const std::filesystem::path folder =
       std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
-  const std::filesystem::path installed =
-      (folder / Z_SAVER_FOLDER_FROM_PROGRAMS / kSaverName).lexically_normal();
-  if (const std::filesystem::path beside = folder / kSaverName; access(beside.c_str(), X_OK) == 0) {
-    return beside;
+  std::filesystem::path saver = folder / kSaverName;
+  if (access(saver.c_str(), X_OK) != 0) {
+    saver = (folder / Z_SAVER_FOLDER_FROM_PROGRAMS / kSaverName).lexically_normal();
   }
-  return installed;
+  return saver;
 }
 
 }  // namespace
