@@ -200,20 +200,77 @@ describe("the pace and what the page says", () => {
 });
 
 describe("sharing and keeping", () => {
-  test("the link opens the same pattern; after other keys it says it cannot", async () => {
+  test("the link opens the pattern on screen, however it began, as z-render draws its code", async () => {
     const { page, errors, context } = await session.open("?seed=-12345&speed=max");
-    await waitFor(page, () => zPage.stepsCompleted > 1500);
-    const { rgba, alongside: link } = await frameWith(page, "zPage.patternLink()");
-    assert.equal(link.exact, true);
-    const other = await session.open(link.url.slice(session.server.url.length));
+    await waitFor(page, () => zPage.stepsCompleted > 500);
+    // A later pattern, tailored: its code carries the values typed.
+    await press(page, "Space");
+    await waitFor(page, (from) => zPage.stepsCompleted > from + 300,
+      await page.evaluate(() => zPage.stepsCompleted));
+    await press(page, "t", "ArrowDown", "ArrowDown", "ArrowDown", "ArrowDown", "Enter", "7", "Enter",
+      "Escape");
+    await waitFor(page, () => document.body.dataset.screen === "graphics");
+    await waitFor(page, (from) => zPage.stepsCompleted > from + 800,
+      await page.evaluate(() => zPage.stepsCompleted));
+    await press(page, "f");
+    await stepsWhenStill(page);
+    const link = await page.evaluate(() => zPage.patternLink());
+    const { rgba, alongside: drawn } = await frameWith(page, "zPage.stepsDrawn");
+    assert.match(link.url, /\?pattern=z1[\w-]+&speed=max$/);
+    const steps = drawn - link.firstStep;
+    assert.ok(steps > 800 && link.firstStep > 300, `${steps} steps from step ${link.firstStep}`);
+
+    const code = new URL(link.url).searchParams.get("pattern");
+    const expected = renderedPicture(["--pattern", code, "--steps", String(steps)]);
+    assert.equal(differingPixels(rgba, expected), 0, "the page's picture is the code's");
+    const other = await session.open(`${link.url.slice(session.server.url.length)}&steps=${steps}`);
     await waitFor(other.page, () => document.body.dataset.state === "run-complete");
-    assert.equal(differingPixels(await frame(other.page), { rgba: toPicture(rgba) }), 0);
+    assert.equal(differingPixels(await frame(other.page), expected), 0, "the link's picture");
+    assert.deepEqual(other.errors, []);
     await other.context.close();
 
-    await press(page, " ");
-    await waitFor(page, () => !zPage.patternLink().exact);
     await page.click("#link");
-    assert.match(await page.$eval("#link-address", (a) => a.href), /\?seed=-12345$/);
+    await waitFor(page, () => !document.getElementById("link-out").hidden);
+    assert.equal(await page.$eval("#link-address", (a) => a.href), link.url);
+    assert.deepEqual(errors, []);
+    await context.close();
+  });
+
+  test("the gallery plays the pattern tapped, as z-render draws its code", async () => {
+    const codes = readFileSync(join(import.meta.dirname, "../../data/collection.txt"), "utf8")
+      .split("\n").map((line) => line.trim()).filter((line) => line && !line.startsWith("#"));
+    const { page, errors, context } = await session.open("?seed=5&speed=max",
+      (p) => p.setViewport(PHONE));
+    await waitFor(page, () => zPage.stepsCompleted > 300);
+    await tap(page, "#gallery-open");
+    await waitFor(page, (count) => document.getElementById("gallery").open &&
+      document.querySelectorAll("#gallery-items button").length === count, codes.length);
+    const first = await page.$eval("#gallery-items button", (b) => [b.getAttribute("aria-label"),
+      b.getBoundingClientRect().width]);
+    assert.equal(first[0], "Pattern 1 of the collection");
+    assert.ok(first[1] > 150 && first[1] < 195, `two to a row on a phone: ${first[1]} px`);
+    await waitFor(page, () => {
+      const picture = document.querySelector("#gallery-items img");
+      return picture.complete && picture.naturalWidth === 320;
+    });
+
+    // Each picture is its own code's, after 2,500 steps.
+    const chosen = 6;
+    const thumbnail = readPng(readFileSync(join(WEB_DIR, "gallery", `${chosen + 1}.png`)));
+    const atThumbnail = renderedPicture(["--pattern", codes[chosen], "--steps", "2500"]);
+    assert.deepEqual(thumbnail.rgba, atThumbnail.rgba);
+
+    await tap(page, `#gallery-items button:nth-child(${chosen + 1})`);
+    await waitFor(page, () => /Pattern 7 of the collection/.test(document.getElementById("message").textContent));
+    assert.equal(await page.$eval("#gallery", (g) => g.open), false);
+    await waitFor(page, (from) => zPage.stepsCompleted > from + 1000,
+      await page.evaluate(() => zPage.stepsCompleted));
+    await tap(page, '#commands [data-key="f"]');
+    await stepsWhenStill(page);
+    const link = await page.evaluate(() => zPage.patternLink());
+    const { rgba, alongside: drawn } = await frameWith(page, "zPage.stepsDrawn");
+    const expected = renderedPicture(["--pattern", codes[chosen], "--steps", String(drawn - link.firstStep)]);
+    assert.equal(differingPixels(rgba, expected), 0);
     assert.deepEqual(errors, []);
     await context.close();
   });
