@@ -11,6 +11,7 @@
 
 #include "platform/cli/desktop_command_line.h"
 #include "present/picture_scaling.h"
+#include "present/window_layout.h"
 
 namespace z::sdl {
 
@@ -24,6 +25,9 @@ class SdlWindow {
 
   // A painted frame (frame_painter.h); in graphics mode its pixels are two wide.
   void show(std::span<const std::uint32_t> frame, bool graphics);
+  // A message laid over the picture at every show from the next on, never into the frame;
+  // no lines: none.
+  void setOverlay(std::vector<std::string> lines);
   void toggleFullScreen();
   void setTitle(const std::string& title);
   // The display's refresh period in seconds.
@@ -31,6 +35,9 @@ class SdlWindow {
 
  private:
   SdlWindow() = default;
+  // Copies the message over the picture just drawn, drawing it first for a new picture size.
+  void showOverlay();
+  void dropOverlay();
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
@@ -40,6 +47,10 @@ class SdlWindow {
   present::PictureScaling scaling_;
   present::Extent scaledSource_{0, 0};
   std::vector<std::uint32_t> rowCache_;
+  std::vector<std::string> overlayLines_;
+  SDL_Texture* overlay_ = nullptr;  // the lines drawn for `overlayPicture_`, or null
+  present::Placement overlayPicture_{};
+  SDL_Rect overlayPlace_{};
 };
 
 }  // namespace z::sdl

@@ -7,14 +7,24 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace z::sdl {
 
-enum class WindowCommand { ToggleFullScreen, Slower, Faster, Screenshot, ToggleRecording };
+enum class WindowCommand {
+  ToggleFullScreen,
+  Slower,
+  Faster,
+  Screenshot,
+  ToggleRecording,
+  ShowKeys
+};
 
 std::optional<WindowCommand> windowHotkey(SDL_Keycode key, std::uint16_t modifiers);
 
 // One line per hotkey for z --help.
 std::string windowHotkeyHelp();
+// The same, shown over the picture by ShowKeys.
+std::vector<std::string> windowHotkeyLines();
 
 }  // namespace z::sdl
