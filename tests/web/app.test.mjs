@@ -40,6 +40,21 @@ function stepsWhenStill(page) {
   }));
 }
 
+// Waits until `count` more steps have run.
+async function stepsGoOn(page, count) {
+  await waitFor(page, (from, more) => zPage.stepsCompleted > from + more,
+    await page.evaluate(() => zPage.stepsCompleted), count);
+}
+
+// Once the run stands frozen: the picture, the link to its pattern and the steps drawn since
+// that pattern began.
+async function frozenPattern(page) {
+  await stepsWhenStill(page);
+  const link = await page.evaluate(() => zPage.patternLink());
+  const { rgba, alongside: drawn } = await frameWith(page, "zPage.stepsDrawn");
+  return { rgba, link, steps: drawn - link.firstStep };
+}
+
 function message(page) {
   return page.$eval("#message", (m) => (m.classList.contains("shown") ? m.textContent : ""));
 }
@@ -205,19 +220,14 @@ describe("sharing and keeping", () => {
     await waitFor(page, () => zPage.stepsCompleted > 500);
     // A later pattern, tailored: its code carries the values typed.
     await press(page, "Space");
-    await waitFor(page, (from) => zPage.stepsCompleted > from + 300,
-      await page.evaluate(() => zPage.stepsCompleted));
+    await stepsGoOn(page, 300);
     await press(page, "t", "ArrowDown", "ArrowDown", "ArrowDown", "ArrowDown", "Enter", "7", "Enter",
       "Escape");
     await waitFor(page, () => document.body.dataset.screen === "graphics");
-    await waitFor(page, (from) => zPage.stepsCompleted > from + 800,
-      await page.evaluate(() => zPage.stepsCompleted));
+    await stepsGoOn(page, 800);
     await press(page, "f");
-    await stepsWhenStill(page);
-    const link = await page.evaluate(() => zPage.patternLink());
-    const { rgba, alongside: drawn } = await frameWith(page, "zPage.stepsDrawn");
+    const { rgba, link, steps } = await frozenPattern(page);
     assert.match(link.url, /\?pattern=z1[\w-]+&speed=max$/);
-    const steps = drawn - link.firstStep;
     assert.ok(steps > 800 && link.firstStep > 300, `${steps} steps from step ${link.firstStep}`);
 
     const code = new URL(link.url).searchParams.get("pattern");
@@ -263,13 +273,10 @@ describe("sharing and keeping", () => {
     await tap(page, `#gallery-items button:nth-child(${chosen + 1})`);
     await waitFor(page, () => /Pattern 7 of the collection/.test(document.getElementById("message").textContent));
     assert.equal(await page.$eval("#gallery", (g) => g.open), false);
-    await waitFor(page, (from) => zPage.stepsCompleted > from + 1000,
-      await page.evaluate(() => zPage.stepsCompleted));
+    await stepsGoOn(page, 1000);
     await tap(page, '#commands [data-key="f"]');
-    await stepsWhenStill(page);
-    const link = await page.evaluate(() => zPage.patternLink());
-    const { rgba, alongside: drawn } = await frameWith(page, "zPage.stepsDrawn");
-    const expected = renderedPicture(["--pattern", codes[chosen], "--steps", String(drawn - link.firstStep)]);
+    const { rgba, steps } = await frozenPattern(page);
+    const expected = renderedPicture(["--pattern", codes[chosen], "--steps", String(steps)]);
     assert.equal(differingPixels(rgba, expected), 0);
     assert.deepEqual(errors, []);
     await context.close();
