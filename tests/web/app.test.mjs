@@ -340,10 +340,21 @@ describe("sharing and keeping", () => {
       const names = await caches.keys();
       return names.length === 1 && (await (await caches.open(names[0])).keys()).length >= 10;
     });
+    // The gallery's pictures are kept as they are seen.
+    const firstPictureShown = async () => {
+      await waitFor(page, () => navigator.serviceWorker.controller !== null);
+      await page.click("#gallery-open");
+      await waitFor(page, () => {
+        const picture = document.querySelector("#gallery-items img");
+        return picture?.complete && picture.naturalWidth === 320;
+      });
+    };
+    await firstPictureShown();
     server.close();
     await page.reload();
     await waitFor(page, () => document.body.dataset.state === "running" && zPage.stepsCompleted > 1000);
     assert.match(await screenText(page), /^ {80}\n/, "drawing, no screen opened");
+    await firstPictureShown();
     await context.close();
   });
 
