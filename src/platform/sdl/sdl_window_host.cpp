@@ -43,8 +43,6 @@ SdlWindowHost::SdlWindowHost(std::unique_ptr<SdlWindow> window, const cli::Deskt
                              std::filesystem::path screenshotFolder)
     : present::DesktopHost(options, std::make_unique<SdlToneOutput>(options.mute)),
       window_(std::move(window)),
-      frame_(static_cast<std::size_t>(present::kFrameWidth * present::kFrameHeight),
-             present::framePixel(0)),
       screenshotFolder_(std::move(screenshotFolder)),
       recorder_([this] { return newRecordingNames(screenshotFolder_); }) {
   if (options.stats) rateReport_.emplace(std::cerr, Clock::now(), 0);
@@ -94,17 +92,17 @@ void SdlWindowHost::showFrame() {
     shownMessage_ = message.serial;
     windowNeedsDrawing_ = true;
   }
-  const bool newScreen = frames_.takeLatest(shown_, shownSerial_);
+  const bool newScreen = frames_.takeLatest(shown_, shownSerial_, changes_);
   if (newScreen && recorder_.recording()) {
     tell(recorder_.frameShown(seconds(Clock::now()), shown_));
   }
   const bool cursorLit = present::cursorLitAt(seconds(Clock::now()));
   const bool cursorShown = shown_.mode == kTextMode && shown_.cursorVisible;
-  if (!newScreen && !windowNeedsDrawing_ && (!cursorShown || cursorLit == shownCursorLit_)) {
-    return;
+  if (windowNeedsDrawing_ || (cursorShown && cursorLit != shownCursorLit_)) {
+    changes_.addEverything();
   }
-  present::paintFrame(shown_, cursorLit, frame_);
-  window_->show(frame_, shown_.mode == kGraphicsMode);
+  if (!changes_.any()) return;
+  window_->show(shown_, cursorLit, changes_);
   if (rateReport_) rateReport_->frameShown();
   shownCursorLit_ = cursorLit;
   windowNeedsDrawing_ = false;

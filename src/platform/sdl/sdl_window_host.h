@@ -9,7 +9,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "platform/cli/desktop_command_line.h"
 #include "platform/sdl/key_translator.h"
@@ -63,9 +62,9 @@ class SdlWindowHost final : public present::DesktopHost {
   KeyTranslator translator_;
   present::ScreenSnapshot shown_;
   std::uint64_t shownSerial_ = 0;
+  present::ScreenChanges changes_;  // since the window was last drawn
   bool shownCursorLit_ = false;
   bool windowNeedsDrawing_ = true;
-  std::vector<std::uint32_t> frame_;
   std::optional<present::RateReport> rateReport_;
   std::filesystem::path screenshotFolder_;
   WindowRecorder recorder_;

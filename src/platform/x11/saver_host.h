@@ -8,7 +8,6 @@
 #include <atomic>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "platform/cli/desktop_command_line.h"
 #include "platform/x11/x11_window_painter.h"
@@ -47,7 +46,7 @@ class SaverHost final : public present::DesktopHost {
   // Main thread only.
   present::ScreenSnapshot shown_;
   std::uint64_t shownSerial_ = 0;
-  std::vector<std::uint32_t> frame_;
+  present::ScreenChanges changes_;  // since the window was last painted
 };
 
 }  // namespace z::x11
