@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <iostream>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -117,11 +118,17 @@ int runZ(std::span<const std::string_view> args) {
     return kExitUsage;
   }
   if (options.root || options.windowId) return runScreenSaver(options, dataFolder, start);
-  return z::runOnDesktop(options, dataFolder, [&](z::Host& host) {
+  std::string lastCode;
+  const int status = z::runOnDesktop(options, dataFolder, [&](z::Host& host) {
     z::Program program(host, dataFolder);
     z::runUntilEnd(program, start.startup(host, options.seed, options.autoRun));
+    lastCode = z::patternCodeOnScreen(program);
     return 0;
   });
+  // Once the window is closed or the terminal is itself again, the pattern last on screen
+  // can still be kept: z --pattern CODE plays it again.
+  if (!lastCode.empty()) std::cout << lastCode << '\n';
+  return status;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // keyboard, sound, clock) are built on this; the platform backends (a real window with
 // audio, or the headless runner) implement it. Program logic never sees a backend directly.
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace z {
@@ -55,6 +56,11 @@ class Host {
   // before a new pattern that the last step asked for is started. Either may end the run.
   virtual void beginGenerationStep(std::int64_t step) { (void)step; }
   virtual void generationStepsCompleted(std::int64_t completed) { (void)completed; }
+
+  // How the host may learn the code of the pattern on the screen (empty before the first
+  // pattern), for a user who asks for it: set while the program runs, cleared (empty
+  // function) before it ends. The host calls it only on the program's thread, from a poll.
+  virtual void setPatternCodeSource(std::function<std::string()> source) { (void)source; }
 };
 
 }  // namespace z

@@ -16,7 +16,7 @@ struct Hotkey {
   std::string_view help;
 };
 
-constexpr std::array<Hotkey, 7> kHotkeys{{
+constexpr std::array<Hotkey, 8> kHotkeys{{
     {SDLK_RETURN, KMOD_ALT, WindowCommand::ToggleFullScreen, "Alt+Enter", "full screen on/off"},
     {SDLK_KP_ENTER, KMOD_ALT, WindowCommand::ToggleFullScreen, "", ""},
     {SDLK_F11, KMOD_CTRL, WindowCommand::Slower, "Ctrl+F11",
@@ -24,10 +24,12 @@ constexpr std::array<Hotkey, 7> kHotkeys{{
     {SDLK_F12, KMOD_CTRL, WindowCommand::Faster, "Ctrl+F12",
      "faster, up to max (unpaced); the title shows a paced speed"},
     {SDLK_F5, KMOD_CTRL, WindowCommand::Screenshot, "Ctrl+F5",
-     "save the screen as a PNG in the screenshots folder"},
+     "save the screen as a PNG (1600 x 1200) in the screenshots folder"},
     {SDLK_PRINTSCREEN, KMOD_NONE, WindowCommand::Screenshot, "Print Screen", "the same"},
     {SDLK_F6, KMOD_CTRL, WindowCommand::ToggleRecording, "Ctrl+F6",
      "start/stop recording the graphics screen as an animated GIF in the screenshots folder"},
+    {SDLK_F7, KMOD_CTRL, WindowCommand::CopyPatternCode, "Ctrl+F7",
+     "copy the code of the pattern on screen to the clipboard (z --pattern CODE replays it)"},
 }};
 
 }  // namespace
