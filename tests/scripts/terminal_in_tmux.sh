@@ -3,7 +3,8 @@
 # colours): the title screen's texts, the pattern in the colours of the palette in use before
 # and after "p", nothing written while frozen, the picture refitted at 4:3 after a resize,
 # the global tailor screen after "t", and the terminal given back as it was after "e", after
-# SIGTERM and after Ctrl-C in value entry; and a paced run with a fixed seed, frozen, shows
+# SIGTERM and after Ctrl-C in value entry, with the code of the pattern on screen printed
+# after "e"; and a paced run with a fixed seed, frozen, shows
 # cell for cell what z-render's picture of the same seed and steps shows on the same terminal.
 # Arguments: the z program, the z-render program, the test window (unused), the painter of
 # picture files on a terminal.
@@ -184,7 +185,8 @@ done
 echo "z --terminal --seed 5, frozen, shows z-render's picture of $matched steps cell for cell"
 
 # Ctrl+F11 and Ctrl+F12 step the speed along the window's ladder, and the terminal's title
-# says it as the window's does; the shell's title comes back at the end.
+# says it as the window's does, as it shows the pattern's code on Ctrl+F7; the shell's title
+# comes back at the end.
 start_pane 80 25 ""
 title() { tmx display -p -t z '#{pane_title}'; }
 wait_title() {  # <title> <after what>
@@ -203,10 +205,25 @@ tmx send-keys -t z C-F12
 wait_title "Z — 500 steps/s" "Ctrl+F12"
 tmx send-keys -t z C-F11 C-F11
 wait_title "Z — 120 steps/s" "Ctrl+F11 twice"
+# Ctrl+F7: the code of the pattern on screen in the title for a moment; it is also the line z
+# prints once the terminal is given back.
+tmx send-keys -t z C-F7
+for i in $(seq 50); do
+  [[ "$(title)" == "Z — pattern code "* ]] && break
+  sleep 0.1
+done
+code="$(title)"
+code="${code#Z — pattern code }"
+[[ "$code" == z1* ]] || fail "after Ctrl+F7 the title is \"$(title)\", not the pattern's code"
+wait_title "Z — 120 steps/s" "the code's moment"
 tmx send-keys -t z e
 expect_restored 0 "e after changing the speed"
 wait_title "the shell" "e"
-echo "Ctrl+F11 and Ctrl+F12 change the speed, the title says it, and the shell's title is back"
+[ "$(pane | grep -B1 -F z-ended-0 | head -n1)" = "$code" ] ||
+  fail "z did not print the code $code when it ended: $(pane)"
+"$render" --pattern "$code" --steps 1 >/dev/null || fail "z-render refuses the code $code"
+echo "Ctrl+F11 and Ctrl+F12 change the speed, the title says it, and the shell's title is back;"
+echo "Ctrl+F7 shows the pattern's code there, and z prints it at the end"
 
 start_pane 80 25 ""
 start_z

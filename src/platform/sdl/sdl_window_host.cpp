@@ -18,8 +18,6 @@ using Clock = std::chrono::steady_clock;
 
 // How long a waiting poll waits for a key before it lets its loop run again.
 constexpr std::chrono::milliseconds kKeyWait{15};
-// How long the title tells where a screenshot or a recording went.
-constexpr std::chrono::seconds kNoticeTime{2};
 
 static_assert(cli::kMaxRecordZoom == pictures::kMaxZoom);
 
@@ -233,7 +231,7 @@ void SdlWindowHost::saveScreenshot(const ScreenImage& image, std::tm localTime,
 
 void SdlWindowHost::showNotice(std::string notice) {
   notice_ = std::move(notice);
-  noticeUntil_ = Clock::now() + kNoticeTime;
+  noticeUntil_ = Clock::now() + present::kNoticeTime;
   showTitle();
 }
 

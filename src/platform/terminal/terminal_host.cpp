@@ -54,22 +54,39 @@ void TerminalHost::receive(const std::optional<std::string>& bytes) {
   keys_.receive(bytes, TerminalKeys::Clock::now());
   const std::vector<TerminalCommand> commands = keys_.takeCommands();
   if (commands.empty()) return;
-  // Slower and faster along the window's ladder; the title says the speed, as the window's.
+  // Slower and faster along the window's ladder; the title says the speed, as the window's,
+  // and for a moment the code of the pattern on screen (this is the program's thread).
   for (const TerminalCommand command : commands) {
-    pacer().setRate(command == TerminalCommand::Slower ? present::slowerSpeed(pacer().rate())
-                                                       : present::fasterSpeed(pacer().rate()));
+    switch (command) {
+      case TerminalCommand::Slower:
+        pacer().setRate(present::slowerSpeed(pacer().rate()));
+        break;
+      case TerminalCommand::Faster:
+        pacer().setRate(present::fasterSpeed(pacer().rate()));
+        break;
+      case TerminalCommand::ShowPatternCode: {
+        const std::string code = patternCodeOnScreen();
+        notice_ = code.empty() ? "no pattern on screen yet" : "pattern code " + code;
+        noticeUntil_ = Clock::now() + present::kNoticeTime;
+        break;
+      }
+    }
   }
   showTitle();
 }
 
 void TerminalHost::showTitle() {
-  session_.write("\x1b]2;" + present::windowTitle(pacer().rate(), "") + "\x1b\\");
+  session_.write("\x1b]2;" + present::windowTitle(pacer().rate(), notice_) + "\x1b\\");
   titleShown_ = true;
 }
 
 void TerminalHost::present(const Screen& screen) {
-  if (!titleShown_) showTitle();
   const Clock::time_point now = Clock::now();
+  if (!notice_.empty() && now >= noticeUntil_) {
+    notice_.clear();
+    showTitle();
+  }
+  if (!titleShown_) showTitle();
   if (session_.takeResize()) resizedAt_ = now;
   const bool resizeSettled = resizedAt_ && now - *resizedAt_ >= kResizeSettling;
   if (!resizeSettled && shownRevision_ == screen.revision()) return;

@@ -5,7 +5,8 @@
 // second and only when it changed; keys are read from it as they are pressed; tones still
 // sound when there is an audio device. When the terminal's input ends, the next poll ends
 // the program, as closing the window does. Ctrl+F11 and Ctrl+F12 step the speed as in the
-// window, and the terminal's title shows it (the title before comes back at the end).
+// window, and the terminal's title shows it (the title before comes back at the end); Ctrl+F7
+// shows the code of the pattern on screen there for a moment.
 #include <chrono>
 #include <cstdint>
 #include <memory>
@@ -58,6 +59,9 @@ class TerminalHost final : public present::DesktopHost {
   Clock::time_point lastDrawn_{};
   present::ScreenSnapshot snapshot_;
   bool titleShown_ = false;
+  // A notice in the title until a moment passes (the pattern's code, on Ctrl+F7).
+  std::string notice_;
+  Clock::time_point noticeUntil_{};
 };
 
 }  // namespace z::terminal
