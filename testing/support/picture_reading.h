@@ -107,7 +107,8 @@ inline void collectComments(const ExtensionBlock* blocks, int count,
   for (int e = 0; e < count; ++e) {
     const int function = blocks[e].Function;
     if (function == COMMENT_EXT_FUNC_CODE) comments.emplace_back();
-    inComment = function == COMMENT_EXT_FUNC_CODE || (inComment && function == CONTINUE_EXT_FUNC_CODE);
+    inComment =
+        function == COMMENT_EXT_FUNC_CODE || (inComment && function == CONTINUE_EXT_FUNC_CODE);
     if (inComment) {
       comments.back().append(reinterpret_cast<const char*>(blocks[e].Bytes),
                              static_cast<std::size_t>(blocks[e].ByteCount));

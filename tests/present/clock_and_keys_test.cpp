@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <thread>
 #include <vector>
-
-#include <chrono>
 
 #include "display/program_end.h"
 #include "present/key_queue.h"

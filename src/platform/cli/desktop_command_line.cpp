@@ -94,9 +94,7 @@ const std::array<Option<Settings>, 18> kOptions{{
     {"--record-zoom", "N|4:3",
      "Ctrl+F6 recordings with each pixel N x N (N from 1, the default,\n"
      "to 10) or 5 x 6, the 1600 x 1200 of the screenshots (4:3)",
-     [](Settings& s, std::string_view o, std::string_view v) {
-       parseRecordZoom(o, v, s.options);
-     }},
+     [](Settings& s, std::string_view o, std::string_view v) { parseRecordZoom(o, v, s.options); }},
     {"--pattern", "CODE", "start from a pattern code (z-render --print-pattern makes one)",
      [](Settings& s, std::string_view, std::string_view v) { s.options.pattern = std::string(v); }},
     {"--collection", "",

@@ -33,7 +33,8 @@ ScreenImage screenImage(const present::ScreenSnapshot& snapshot, bool cursorLit,
   // height for each.
   const pictures::PixelScale shown = pictures::pixelScaleFor(std::nullopt, true);
   const pictures::PixelScale scale =
-      native ? pictures::PixelScale{} : pictures::PixelScale{shown.x, graphics ? shown.y : 2 * shown.y};
+      native ? pictures::PixelScale{}
+             : pictures::PixelScale{shown.x, graphics ? shown.y : 2 * shown.y};
   ScreenImage image{width * scale.x, present::kFrameHeight * scale.y, {}};
   image.rgb.reserve(static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) *
                     3);
@@ -58,7 +59,8 @@ SavedScreenshot saveScreenshot(const ScreenImage& image, std::string_view patter
     return SavedScreenshot{std::nullopt,
                            "cannot save a screenshot in " + folder.string() + ": " + why};
   };
-  const std::vector<std::uint8_t> png = pictures::encodePng(image.rgb, image.width, image.height, patternCode);
+  const std::vector<std::uint8_t> png =
+      pictures::encodePng(image.rgb, image.width, image.height, patternCode);
   if (png.empty()) return failed("the picture could not be encoded");
   std::error_code error;
   std::filesystem::create_directories(folder, error);
