@@ -78,24 +78,22 @@ TEST(ScreenshotImage, ShownAtFourToThreeInExactBlocks) {
   ASSERT_EQ(shown.width, 1600);
   ASSERT_EQ(shown.height, 1200);
   ASSERT_EQ(shown.rgb.size(), 1600u * 1200u * 3u);
-  EXPECT_EQ(rgbAt(shown, 4, 5), cga(1));
-  EXPECT_EQ(rgbAt(shown, 5, 0), cga(14));
-  EXPECT_EQ(rgbAt(shown, 9, 5), cga(14));
-  EXPECT_EQ(rgbAt(shown, 10, 0), cga(1));
-  EXPECT_EQ(rgbAt(shown, 9, 6), cga(1));
-  EXPECT_EQ(rgbAt(shown, 1595, 1194), cga(12));
-  EXPECT_EQ(rgbAt(shown, 1594, 1199), cga(1));
-  EXPECT_EQ(rgbAt(shown, 1599, 1193), cga(1));
+  // The corners of the two lit pixels' blocks, and their neighbours just outside.
+  const struct {
+    int x, y, color;
+  } pixels[] = {{4, 5, 1},        {5, 0, 14},       {9, 5, 14},      {10, 0, 1},     {9, 6, 1},
+                {1595, 1194, 12}, {1599, 1199, 12}, {1594, 1199, 1}, {1599, 1193, 1}};
+  for (const auto& p : pixels) EXPECT_EQ(rgbAt(shown, p.x, p.y), cga(p.color)) << p.x << "," << p.y;
 
   present::ScreenSnapshot text;
   text.cells[textCellIndex(25, 80)] = {219, 14};  // the full block, yellow, from (632, 192)
   const ScreenImage textShown = screenImage(text, false, false);
   ASSERT_EQ(textShown.width, 3200);
   ASSERT_EQ(textShown.height, 2400);
-  EXPECT_EQ(rgbAt(textShown, 632 * 5, 192 * 12), cga(14));
-  EXPECT_EQ(rgbAt(textShown, 632 * 5 - 1, 192 * 12), cga(0));
-  EXPECT_EQ(rgbAt(textShown, 632 * 5, 192 * 12 - 1), cga(0));
-  EXPECT_EQ(rgbAt(textShown, 3199, 2399), cga(14));
+  for (const auto& p : {std::array{632 * 5, 192 * 12, 14}, std::array{632 * 5 - 1, 192 * 12, 0},
+                        std::array{632 * 5, 192 * 12 - 1, 0}, std::array{3199, 2399, 14}}) {
+    EXPECT_EQ(rgbAt(textShown, p[0], p[1]), cga(p[2])) << p[0] << "," << p[1];
+  }
 }
 
 TEST(ScreenshotFile, NamedByItsTimeAndNeverReplacingOne) {
