@@ -3,6 +3,7 @@
 // keyboard, sound, clock) are built on this; the platform backends (a real window with
 // audio, or the headless runner) implement it. Program logic never sees a backend directly.
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -17,6 +18,13 @@ struct TimeOfDay {
   int hundredths = 0;
 
   bool operator==(const TimeOfDay&) const = default;
+};
+
+// How a save command ("s", "S") went, for a host that tells the user.
+struct SaveOutcome {
+  std::string name;            // the program's name of the file, A:Z3.PRM; empty: none was built
+  std::filesystem::path path;  // where that file lies on this machine, in full; empty: nowhere
+  std::int16_t errorCode = 0;  // the save's first error; 0: saved
 };
 
 class Host {
@@ -61,6 +69,9 @@ class Host {
   // pattern), for a user who asks for it: set while the program runs, cleared (empty
   // function) before it ends. The host calls it only on the program's thread, from a poll.
   virtual void setPatternCodeSource(std::function<std::string()> source) { (void)source; }
+  // After every save command, saved or not. The program shows nothing of it (a failure
+  // sounds the error cue); a host may tell the user.
+  virtual void saveFinished(const SaveOutcome& outcome) { (void)outcome; }
 };
 
 }  // namespace z

@@ -4,8 +4,9 @@
 # CGA pixel at the centre of each block of the letterboxed picture must give, byte for byte,
 # the 320 x 200 PNG of z-render with AutoRun on after some number of steps. Once for
 # --seed 5, and once for a pattern code that z-render printed (a later pattern of seed 21,
-# its ring holding what the first one left). The screenshots stay in the build folder
-# (screensaver_matches_render*.png).
+# its ring holding what the first one left); and --seed 5 again on an X server that shares
+# no memory with its clients (no MIT-SHM), where the pixels go in requests. The screenshots
+# stay in the build folder (screensaver_matches_render*.png).
 # Arguments: the z program, the z-render program, the test-window program.
 set -euo pipefail
 here="$(dirname "$0")"
@@ -68,4 +69,11 @@ matches_render screensaver_matches_render.png --seed 5
 echo "300 space" >"$WORK/later.keys"
 code="$(cd "$WORK" && "$render" --seed 21 --keys later.keys --steps 600 --print-pattern)"
 matches_render screensaver_matches_render_code.png --pattern "$code"
+
+stop_screensaver_session
+TW_PID="" XVFB_PID="" Z_PID="" WORK=""
+XVFB_ARGS="-extension MIT-SHM" start_screensaver_session
+start_test_window "$3" 1200 800 40 30
+echo "0 a" >"$WORK/autorun.keys"
+matches_render screensaver_matches_render_requests.png --seed 5
 echo PASS

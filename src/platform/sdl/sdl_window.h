@@ -3,14 +3,13 @@
 // at the full resolution of high-density displays. Lives on the main thread.
 #include <SDL.h>
 
-#include <cstdint>
 #include <memory>
-#include <span>
 #include <string>
 #include <vector>
 
 #include "platform/cli/desktop_command_line.h"
-#include "present/picture_scaling.h"
+#include "present/overlay_image.h"
+#include "present/scaled_frame.h"
 
 namespace z::sdl {
 
@@ -22,24 +21,43 @@ class SdlWindow {
   SdlWindow(const SdlWindow&) = delete;
   SdlWindow& operator=(const SdlWindow&) = delete;
 
-  // A painted frame (frame_painter.h); in graphics mode its pixels are two wide.
-  void show(std::span<const std::uint32_t> frame, bool graphics);
+  // The screen, drawn again only where `changes` says it changed since the last call
+  // (clearing them) unless the window's size changed. `cursorLit`: the blinking text
+  // cursor is in its visible phase.
+  void show(const present::ScreenSnapshot& shown, bool cursorLit, present::ScreenChanges& changes);
+  // A message laid over the picture at every show from the next on, never into the screen's
+  // picture; no lines: none. The host draws everything again when it changes.
+  void setOverlay(std::vector<std::string> lines);
   void toggleFullScreen();
   void setTitle(const std::string& title);
   // The display's refresh period in seconds.
   double refreshPeriod() const;
 
  private:
-  SdlWindow() = default;
+  explicit SdlWindow(cli::ScaleMode scale) : picture_(scale) {}
+  void showOnSurface(const present::ScreenSnapshot& shown, bool cursorLit,
+                     present::ScreenChanges& changes);
+  // The message for the picture's present place, drawn again when the picture moved; false
+  // when there is none to show.
+  bool overlayForPicture();
+  // Copies the message over the picture just drawn by the renderer.
+  void showOverlay();
+  // Lays the message over the picture in the window's surface, where `drawn` may have drawn
+  // over it; adds the part it changed to `drawn`.
+  void showOverlayOnSurface(SDL_Surface* surface, std::vector<SDL_Rect>& drawn);
+  void dropOverlay();
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;  // the drawable area's size, drawn 1:1
-  present::Extent textureSize_{0, 0};
-  cli::ScaleMode scale_ = cli::ScaleMode::Sharp;
-  present::PictureScaling scaling_;
-  present::Extent scaledSource_{0, 0};
-  std::vector<std::uint32_t> rowCache_;
+  // No renderer: the picture is drawn straight into the window's surface.
+  bool drawsOnSurface_ = false;
+  present::Extent textureSize_{0, 0};  // of the texture, or of the surface drawn on
+  present::ScaledFrame picture_;
+  std::vector<std::string> overlayLines_;
+  present::OverlayImage overlay_;          // the lines drawn for `overlayPicture_`; width 0: none
+  SDL_Texture* overlayTexture_ = nullptr;  // the renderer's copy of `overlay_`, or null
+  present::Placement overlayPicture_{};
 };
 
 }  // namespace z::sdl

@@ -8,7 +8,9 @@
 #include "platform/cli/data_folder.h"
 #include "platform/pictures/color_picture.h"
 #include "platform/sdl/sdl_tone_output.h"
+#include "platform/sdl/window_hotkeys.h"
 #include "present/frame_painter.h"
+#include "present/message_texts.h"
 #include "present/window_title.h"
 
 namespace z::sdl {
@@ -18,6 +20,12 @@ using Clock = std::chrono::steady_clock;
 
 // How long a waiting poll waits for a key before it lets its loop run again.
 constexpr std::chrono::milliseconds kKeyWait{15};
+// How long the title tells where a screenshot or a recording went.
+constexpr std::chrono::seconds kNoticeTime{2};
+// The window's keys stay longer than a message: they are read, not glanced at.
+constexpr std::chrono::seconds kKeysTime{8};
+// A pattern's code over the picture: lines that fit the smallest window whole.
+constexpr std::size_t kCodeLineWidth = 48;
 
 static_assert(cli::kMaxRecordZoom == pictures::kMaxZoom);
 
@@ -46,8 +54,6 @@ SdlWindowHost::SdlWindowHost(std::unique_ptr<SdlWindow> window, const cli::Deskt
                              std::filesystem::path screenshotFolder)
     : present::DesktopHost(options, std::make_unique<SdlToneOutput>(options.mute)),
       window_(std::move(window)),
-      frame_(static_cast<std::size_t>(present::kFrameWidth * present::kFrameHeight),
-             present::framePixel(0)),
       screenshotFolder_(std::move(screenshotFolder)),
       nativeScreenshots_(options.screenshotSize == cli::ScreenshotSize::Native),
       recorder_([this] { return newRecordingNames(screenshotFolder_); },
@@ -99,17 +105,23 @@ void SdlWindowHost::runEventLoop(const std::atomic<bool>& programFinished) {
 }
 
 void SdlWindowHost::showFrame() {
-  const bool newScreen = frames_.takeLatest(shown_, shownSerial_);
+  if (messages().serial(Clock::now()) != shownMessage_) {
+    const present::OnScreenMessage message = messages().current(Clock::now());
+    window_->setOverlay(message.lines);
+    shownMessage_ = message.serial;
+    windowNeedsDrawing_ = true;
+  }
+  const bool newScreen = frames_.takeLatest(shown_, shownSerial_, changes_);
   if (newScreen && recorder_.recording()) {
     tell(recorder_.frameShown(seconds(Clock::now()), shown_));
   }
   const bool cursorLit = present::cursorLitAt(seconds(Clock::now()));
   const bool cursorShown = shown_.mode == kTextMode && shown_.cursorVisible;
-  if (!newScreen && !windowNeedsDrawing_ && (!cursorShown || cursorLit == shownCursorLit_)) {
-    return;
+  if (windowNeedsDrawing_ || (cursorShown && cursorLit != shownCursorLit_)) {
+    changes_.addEverything();
   }
-  present::paintFrame(shown_, cursorLit, frame_);
-  window_->show(frame_, shown_.mode == kGraphicsMode);
+  if (!changes_.any()) return;
+  window_->show(shown_, cursorLit, changes_);
   if (rateReport_) rateReport_->frameShown();
   shownCursorLit_ = cursorLit;
   windowNeedsDrawing_ = false;
@@ -145,10 +157,10 @@ void SdlWindowHost::perform(WindowCommand command, bool repeated) {
       if (!repeated) window_->toggleFullScreen();
       break;
     case WindowCommand::Slower:
-      pacer().setRate(present::slowerSpeed(pacer().rate()));
-      break;
     case WindowCommand::Faster:
-      pacer().setRate(present::fasterSpeed(pacer().rate()));
+      pacer().setRate(command == WindowCommand::Slower ? present::slowerSpeed(pacer().rate())
+                                                       : present::fasterSpeed(pacer().rate()));
+      showMessage(present::paceMessage(pacer().rate()));
       break;
     case WindowCommand::Screenshot:
       // The picture is the one on show now; its code follows from the program thread.
@@ -160,10 +172,16 @@ void SdlWindowHost::perform(WindowCommand command, bool repeated) {
     case WindowCommand::ToggleRecording:
       if (repeated) break;
       tell(recorder_.toggle(seconds(Clock::now()), shown_));
-      if (recorder_.recording()) askPatternCode(CodeUse::Recording);
+      if (recorder_.recording()) {
+        showMessage({"Recording", "Ctrl+F6 again saves it"});
+        askPatternCode(CodeUse::Recording);
+      }
       break;
     case WindowCommand::CopyPatternCode:
       if (!repeated) askPatternCode(CodeUse::Copy);
+      break;
+    case WindowCommand::ShowKeys:
+      if (!repeated) toggleKeys();
       break;
   }
   showTitle();
@@ -205,15 +223,14 @@ void SdlWindowHost::takeCodeAnswers() {
 
 void SdlWindowHost::copyPatternCode(const std::string& code) {
   if (code.empty()) {
-    showNotice("no pattern on screen yet");
+    showNotice("no pattern on screen yet", {"No pattern on screen yet"});
     return;
   }
-  if (SDL_SetClipboardText(code.c_str()) != 0) {
-    std::cerr << "z: cannot copy to the clipboard: " << SDL_GetError() << std::endl;
-    showNotice("pattern code " + code);
-  } else {
-    showNotice("copied pattern code " + code);
-  }
+  const bool copied = SDL_SetClipboardText(code.c_str()) == 0;
+  if (!copied) std::cerr << "z: cannot copy to the clipboard: " << SDL_GetError() << std::endl;
+  showNotice((copied ? "copied pattern code " : "pattern code ") + code,
+             present::patternCodeMessage(copied ? "Pattern code copied" : "Pattern code", code,
+                                         kCodeLineWidth));
   std::cout << "pattern code " << code << std::endl;
 }
 
@@ -222,23 +239,36 @@ void SdlWindowHost::saveScreenshot(const ScreenImage& image, std::tm localTime,
   const SavedScreenshot saved = sdl::saveScreenshot(image, code, screenshotFolder_, localTime);
   if (saved.file) {
     std::cout << saved.file->string() << std::endl;
-    showNotice(saved.file->string());
+    showNotice(saved.file->string(), {"Screenshot saved", saved.file->string()});
   } else {
     std::cerr << "z: " << saved.failure << std::endl;
-    showNotice(saved.failure);
+    showNotice(saved.failure, {"No screenshot: " + saved.failure});
   }
 }
 
-void SdlWindowHost::showNotice(std::string notice) {
+void SdlWindowHost::showNotice(std::string notice, std::vector<std::string> message) {
   notice_ = std::move(notice);
-  noticeUntil_ = Clock::now() + present::kNoticeTime;
+  noticeUntil_ = Clock::now() + kNoticeTime;
+  showMessage(std::move(message));
   showTitle();
 }
 
 void SdlWindowHost::tell(const std::optional<WindowRecorder::Outcome>& outcome) {
   if (!outcome) return;
   (outcome->saved ? std::cout : std::cerr) << "z: " << outcome->message << std::endl;
-  showNotice(outcome->message);
+  showNotice(outcome->message, {outcome->message});
+}
+
+void SdlWindowHost::showMessage(std::vector<std::string> lines) {
+  messages().show(std::move(lines), Clock::now());
+}
+
+void SdlWindowHost::toggleKeys() {
+  if (keysMessage_ != 0 && messages().current(Clock::now()).serial == keysMessage_) {
+    messages().hide(keysMessage_);
+  } else {
+    keysMessage_ = messages().show(windowHotkeyLines(), Clock::now(), kKeysTime);
+  }
 }
 
 void SdlWindowHost::showTitle() {

@@ -45,6 +45,7 @@ class SdlWindowHost final : public present::DesktopHost {
 
  protected:
   bool waitForKeyUntil(present::StepPacer::Clock::time_point deadline) override;
+  std::vector<std::string> startHint() const override { return {"Ctrl+F1: the window's keys"}; }
 
  private:
   SdlWindowHost(std::unique_ptr<SdlWindow> window, const cli::DesktopOptions& options,
@@ -61,8 +62,12 @@ class SdlWindowHost final : public present::DesktopHost {
   void copyPatternCode(const std::string& code);
   void saveScreenshot(const ScreenImage& image, std::tm localTime, const std::string& code);
   void showTitle();
-  void showNotice(std::string notice);
+  // The notice in the title for a moment, and the message over the picture.
+  void showNotice(std::string notice, std::vector<std::string> message);
   void tell(const std::optional<WindowRecorder::Outcome>& outcome);
+  void showMessage(std::vector<std::string> lines);
+  // Ctrl+F1: the window's keys over the picture, or away again.
+  void toggleKeys();
 
   std::unique_ptr<SdlWindow> window_;
   present::KeyQueue keys_;
@@ -76,9 +81,9 @@ class SdlWindowHost final : public present::DesktopHost {
   KeyTranslator translator_;
   present::ScreenSnapshot shown_;
   std::uint64_t shownSerial_ = 0;
+  present::ScreenChanges changes_;  // since the window was last drawn
   bool shownCursorLit_ = false;
   bool windowNeedsDrawing_ = true;
-  std::vector<std::uint32_t> frame_;
   std::optional<present::RateReport> rateReport_;
   std::filesystem::path screenshotFolder_;
   bool nativeScreenshots_;
@@ -94,6 +99,8 @@ class SdlWindowHost final : public present::DesktopHost {
   std::string notice_;
   std::chrono::steady_clock::time_point noticeUntil_{};
   std::string shownTitle_;
+  std::uint64_t shownMessage_ = 0;
+  std::uint64_t keysMessage_ = 0;
 };
 
 }  // namespace z::sdl

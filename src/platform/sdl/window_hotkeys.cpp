@@ -16,21 +16,24 @@ struct Hotkey {
   std::string_view help;
 };
 
-constexpr std::array<Hotkey, 8> kHotkeys{{
+constexpr std::array<Hotkey, 9> kHotkeys{{
+    {SDLK_F1, KMOD_CTRL, WindowCommand::ShowKeys, "Ctrl+F1", "these keys, over the picture"},
     {SDLK_RETURN, KMOD_ALT, WindowCommand::ToggleFullScreen, "Alt+Enter", "full screen on/off"},
     {SDLK_KP_ENTER, KMOD_ALT, WindowCommand::ToggleFullScreen, "", ""},
     {SDLK_F11, KMOD_CTRL, WindowCommand::Slower, "Ctrl+F11",
-     "slower: 100000, 50000, 20000, ... 30, 15 steps a second"},
-    {SDLK_F12, KMOD_CTRL, WindowCommand::Faster, "Ctrl+F12",
-     "faster, up to max (unpaced); the title shows a paced speed"},
+     "slower: 100000, 50000 ... 30, 18, 15 steps/s"},
+    {SDLK_F12, KMOD_CTRL, WindowCommand::Faster, "Ctrl+F12", "faster, up to max (unpaced)"},
     {SDLK_F5, KMOD_CTRL, WindowCommand::Screenshot, "Ctrl+F5",
-     "save the screen as a PNG (1600 x 1200) in the screenshots folder"},
+     "save the screen as a PNG in screenshots/"},
     {SDLK_PRINTSCREEN, KMOD_NONE, WindowCommand::Screenshot, "Print Screen", "the same"},
     {SDLK_F6, KMOD_CTRL, WindowCommand::ToggleRecording, "Ctrl+F6",
-     "start/stop recording the graphics screen as an animated GIF in the screenshots folder"},
+     "start/stop recording a GIF in screenshots/"},
     {SDLK_F7, KMOD_CTRL, WindowCommand::CopyPatternCode, "Ctrl+F7",
-     "copy the code of the pattern on screen to the clipboard (z --pattern CODE replays it)"},
+     "copy the pattern's code to the clipboard"},
 }};
+
+// The key names' column over the picture.
+constexpr std::size_t kKeyColumn = 13;
 
 }  // namespace
 
@@ -41,6 +44,17 @@ std::optional<WindowCommand> windowHotkey(SDL_Keycode key, std::uint16_t modifie
     }
   }
   return std::nullopt;
+}
+
+std::vector<std::string> windowHotkeyLines() {
+  std::vector<std::string> lines;
+  for (const Hotkey& hotkey : kHotkeys) {
+    if (hotkey.name.empty()) continue;
+    std::string line(hotkey.name);
+    line.resize(kKeyColumn, ' ');
+    lines.push_back(line + std::string(hotkey.help));
+  }
+  return lines;
 }
 
 std::string windowHotkeyHelp() {

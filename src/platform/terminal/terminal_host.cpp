@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "present/message_texts.h"
 #include "present/window_title.h"
 
 namespace z::terminal {
@@ -55,38 +56,40 @@ void TerminalHost::receive(const std::optional<std::string>& bytes) {
   const std::vector<TerminalCommand> commands = keys_.takeCommands();
   if (commands.empty()) return;
   // Slower and faster along the window's ladder; the title says the speed, as the window's,
-  // and for a moment the code of the pattern on screen (this is the program's thread).
+  // and for a moment the new pace or the code of the pattern on screen (this is the program's
+  // thread, which the code is taken on).
   for (const TerminalCommand command : commands) {
-    switch (command) {
-      case TerminalCommand::Slower:
-        pacer().setRate(present::slowerSpeed(pacer().rate()));
-        break;
-      case TerminalCommand::Faster:
-        pacer().setRate(present::fasterSpeed(pacer().rate()));
-        break;
-      case TerminalCommand::ShowPatternCode: {
-        const std::string code = patternCodeOnScreen();
-        notice_ = code.empty() ? "no pattern on screen yet" : "pattern code " + code;
-        noticeUntil_ = Clock::now() + present::kNoticeTime;
-        break;
-      }
+    if (command == TerminalCommand::ShowPatternCode) {
+      messages().show(patternCodeMessage(), Clock::now());
+      continue;
     }
+    pacer().setRate(command == TerminalCommand::Slower ? present::slowerSpeed(pacer().rate())
+                                                       : present::fasterSpeed(pacer().rate()));
+    messages().show(present::paceMessage(pacer().rate()), Clock::now());
   }
-  showTitle();
+  showTitle(messages().current(Clock::now()));
 }
 
-void TerminalHost::showTitle() {
-  session_.write("\x1b]2;" + present::windowTitle(pacer().rate(), notice_) + "\x1b\\");
-  titleShown_ = true;
+std::vector<std::string> TerminalHost::patternCodeMessage() const {
+  const std::string code = patternCodeOnScreen();
+  if (code.empty()) return {"No pattern on screen yet"};
+  return present::patternCodeMessage("Pattern code", code);
+}
+
+void TerminalHost::showTitle(const present::OnScreenMessage& message) {
+  std::string notice;
+  for (const std::string& line : message.lines) notice += (notice.empty() ? "" : "  ") + line;
+  // A control character in a path would end the title's sequence and reach the terminal.
+  for (char& c : notice) {
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
+  }
+  session_.write("\x1b]2;" + present::windowTitle(pacer().rate(), notice) + "\x1b\\");
+  titleMessage_ = message.serial;
 }
 
 void TerminalHost::present(const Screen& screen) {
   const Clock::time_point now = Clock::now();
-  if (!notice_.empty() && now >= noticeUntil_) {
-    notice_.clear();
-    showTitle();
-  }
-  if (!titleShown_) showTitle();
+  if (titleMessage_ != messages().serial(now)) showTitle(messages().current(now));
   if (session_.takeResize()) resizedAt_ = now;
   const bool resizeSettled = resizedAt_ && now - *resizedAt_ >= kResizeSettling;
   if (!resizeSettled && shownRevision_ == screen.revision()) return;

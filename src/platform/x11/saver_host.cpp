@@ -5,8 +5,6 @@
 #include <algorithm>
 #include <chrono>
 
-#include "present/frame_painter.h"
-
 namespace z::x11 {
 namespace {
 
@@ -17,10 +15,9 @@ constexpr std::chrono::milliseconds kKeyWait{15};
 // A screen saver paints at 30 frames a second: smooth enough, and light on the machine.
 constexpr std::chrono::milliseconds kFramePeriod{33};
 
-// Silent whatever the command line says, and at its own pace unless told otherwise.
+// Silent whatever the command line says.
 cli::DesktopOptions saverOptions(cli::DesktopOptions options) {
   options.mute = true;
-  if (!options.speedGiven) options.speed = cli::kScreenSaverSpeed;
   return options;
 }
 
@@ -28,9 +25,7 @@ cli::DesktopOptions saverOptions(cli::DesktopOptions options) {
 
 SaverHost::SaverHost(std::unique_ptr<X11WindowPainter> painter, const cli::DesktopOptions& options)
     : DesktopHost(saverOptions(options), std::make_unique<present::Silence>()),
-      painter_(std::move(painter)),
-      frame_(static_cast<std::size_t>(present::kFrameWidth * present::kFrameHeight),
-             present::framePixel(0)) {}
+      painter_(std::move(painter)) {}
 
 std::string SaverHost::pollKey() { return keys_.pop(); }
 
@@ -61,10 +56,9 @@ void SaverHost::runEventLoop(const std::atomic<bool>& programFinished) {
 }
 
 void SaverHost::showFrame() {
-  if (!frames_.takeLatest(shown_, shownSerial_) && !painter_->needsPainting()) return;
-  // No cursor blinks in a screen saver: only the graphics screen is ever shown.
-  present::paintFrame(shown_, false, frame_);
-  painter_->show(frame_, shown_.mode == kGraphicsMode);
+  frames_.takeLatest(shown_, shownSerial_, changes_);
+  if (!changes_.any() && !painter_->needsPainting()) return;
+  painter_->show(shown_, changes_);
 }
 
 }  // namespace z::x11

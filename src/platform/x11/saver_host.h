@@ -3,12 +3,11 @@
 // the root window), on its own thread, while the main thread paints that window. There is
 // no keyboard (the window's owner keeps the input) and no sound; ending it is the owner's
 // choice, by a signal (see EndingSignals), which the next keyboard poll turns into the end
-// of the program. Steps
-// are paced at the screen saver's own speed unless the command line sets one.
+// of the program. Steps are paced as in the window, at the period pace unless the command
+// line sets another.
 #include <atomic>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "platform/cli/desktop_command_line.h"
 #include "platform/x11/x11_window_painter.h"
@@ -47,7 +46,7 @@ class SaverHost final : public present::DesktopHost {
   // Main thread only.
   present::ScreenSnapshot shown_;
   std::uint64_t shownSerial_ = 0;
-  std::vector<std::uint32_t> frame_;
+  present::ScreenChanges changes_;  // since the window was last painted
 };
 
 }  // namespace z::x11

@@ -2,17 +2,17 @@
 // Draws frames into an X window that z did not create: the root window or one handed to it,
 // scaled as the desktop window scales them. It only watches the window (its size, exposure
 // and end) and paints it; it never reads its input, never changes its size or properties and
-// never destroys it.
+// never destroys it. The X server keeps what the window shows, so only what changed is sent,
+// through a small buffer shared with the server (MIT-SHM) where it has one, else in
+// requests; a whole window is painted piece by piece through the same buffer.
 #include <cstdint>
 #include <memory>
-#include <span>
 #include <string>
 #include <vector>
 
 #include "platform/cli/desktop_command_line.h"
 #include "platform/x11/draw_target.h"
-#include "present/picture_scaling.h"
-#include "present/window_layout.h"
+#include "present/scaled_frame.h"
 
 namespace z::x11 {
 
@@ -30,21 +30,26 @@ class X11WindowPainter {
   bool handleEvents();
   // Whether the window needs painting again though the frame is the same (exposed, resized).
   bool needsPainting() const { return needsPainting_; }
-  // Paints the 640 x 200 frame letterboxed into the part of the window that can be seen (the
-  // whole window, unless it reaches beyond the screen), at most kMaxPainted; `graphics`: the
-  // frame holds the graphics screen, each of its pixels two frame pixels wide.
-  void show(std::span<const std::uint32_t> frame, bool graphics);
+  // Paints the screen letterboxed into the part of the window that can be seen (the whole
+  // window, unless it reaches beyond the screen), at most kMaxPainted: where `changes` says
+  // it changed since the last call (clearing them), or everywhere when the window needs
+  // painting.
+  void show(const present::ScreenSnapshot& shown, present::ScreenChanges& changes);
 
-  // The most painted: more than any screen of today shows, and a few tens of megabytes.
+  // The most painted: more than any screen of today shows.
   static constexpr present::Extent kMaxPainted{7680, 4320};
 
   WindowId window() const { return window_; }
+  // Whether the pixels go through memory shared with the X server.
+  bool sharesMemory() const;
 
  private:
   struct Connection;
   // The window is now `size`: what of it can be seen is painted from now on.
   void fitTo(present::Extent size);
-  void makeImage();
+  void paintArea(present::Placement area);
+  // Sends `rows` rows of `width` pixels from the buffer at `offset` to (x, y) of the window.
+  void send(std::size_t offset, int width, int rows, int x, int y);
 
   std::unique_ptr<Connection> x_;
   WindowId window_ = 0;
@@ -53,13 +58,10 @@ class X11WindowPainter {
   int top_ = 0;
   present::Extent extent_{0, 0};
   bool needsPainting_ = true;
-  std::vector<std::uint32_t> pixels_;
-  cli::ScaleMode scale_;
-  // The plan for the current window size and source width; replanned when either changes.
-  present::PictureScaling scaling_;
-  present::Extent plannedFor_{0, 0};
-  int plannedSourceWidth_ = 0;
-  std::vector<std::uint32_t> rowCache_;
+  // The buffer's pixels from its start that are written and sent since the server last had
+  // time to read them.
+  std::size_t bufferUsed_ = 0;
+  present::ScaledFrame picture_;
 };
 
 }  // namespace z::x11
