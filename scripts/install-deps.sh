@@ -20,7 +20,7 @@ test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang clang-format clang-tidy libclang-rt-14-dev
   python3
-  xvfb x11-apps x11-utils xdotool imagemagick openbox weston sox time tmux xterm kitty
+  xvfb x11-apps x11-utils xdotool xclip imagemagick openbox weston sox time tmux xterm kitty
   mandoc desktop-file-utils appstream debhelper lintian xscreensaver xscreensaver-data-extra
   libxml2-utils librsvg2-bin
 )

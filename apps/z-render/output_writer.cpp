@@ -16,10 +16,10 @@ void OutputWriter::write(const std::optional<std::filesystem::path>& file, std::
 }
 
 void OutputWriter::writePng(const std::optional<std::filesystem::path>& file,
-                            const pictures::ColorPicture& picture) {
+                            const pictures::ColorPicture& picture, std::string_view patternCode) {
   if (!file) return;
   const std::vector<std::uint8_t> png =
-      pictures::encodePng(pictures::rgbPixels(picture), picture.width, picture.height);
+      pictures::encodePng(pictures::rgbPixels(picture), picture.width, picture.height, patternCode);
   if (png.empty()) {
     report(*file, std::make_error_code(std::errc::not_enough_memory));
     return;

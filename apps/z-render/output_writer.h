@@ -22,8 +22,9 @@ class OutputWriter {
   // Nothing happens when no file was asked for.
   void write(const std::optional<std::filesystem::path>& file, std::span<const std::uint8_t> bytes);
   void write(const std::optional<std::filesystem::path>& file, std::string_view text);
+  // A pattern code that is not empty is named in the PNG's text chunk.
   void writePng(const std::optional<std::filesystem::path>& file,
-                const pictures::ColorPicture& picture);
+                const pictures::ColorPicture& picture, std::string_view patternCode = {});
   // Reports a failure of an output written by other means (empty: none).
   void check(const std::filesystem::path& file, std::error_code error);
 

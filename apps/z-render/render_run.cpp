@@ -75,10 +75,12 @@ int writeOutputs(const HeadlessRun& run, const SoundLog& soundLog, const RunOutp
   writer.write(options.picFile, files::buildPictureFile(video));
   if (options.pngFile || drawn.gif) {
     const pictures::ColorPicture picture = drawn.picture.picture();
+    const std::string code = run.patternCode();
     if (options.pngFile) {
-      writer.writePng(options.pngFile, pictures::scaledPicture(picture, drawn.picture.scale()));
+      writer.writePng(options.pngFile, pictures::scaledPicture(picture, drawn.picture.scale()),
+                      code);
     }
-    if (drawn.gif) writer.check(*options.gifFile, drawn.gif->finish(picture));
+    if (drawn.gif) writer.check(*options.gifFile, drawn.gif->finish(picture, code));
   }
   if (drawn.generations) {
     // As the picture outputs: the figures went with a switch to text mode.

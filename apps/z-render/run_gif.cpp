@@ -4,6 +4,7 @@
 
 #include "files/file_system.h"
 #include "files/safe_output.h"
+#include "platform/pictures/pattern_code_note.h"
 
 namespace z::headless {
 namespace {
@@ -51,8 +52,10 @@ void RunGif::stepsCompleted(std::int64_t completed) {
   file_.addFrame(picture_.picture(), delay_);
 }
 
-std::error_code RunGif::finish(const pictures::ColorPicture& finalScreen) {
+std::error_code RunGif::finish(const pictures::ColorPicture& finalScreen,
+                               std::string_view patternCode) {
   if (file_.shown() != finalScreen) file_.addFrame(finalScreen, delay_);
+  file_.addComment(pictures::patternCodeComment(patternCode));
   return file_.finish();
 }
 

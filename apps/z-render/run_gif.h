@@ -4,6 +4,7 @@
 // of the same run shows. Steps that end on the text screen add no frame.
 #include <cstdint>
 #include <ostream>
+#include <string_view>
 #include <system_error>
 
 #include "platform/pictures/gif_file.h"
@@ -19,8 +20,9 @@ class RunGif {
 
   // After `completed` steps (0 before the first).
   void stepsCompleted(std::int64_t completed);
-  // Ends the GIF with the final screen. Empty, or why it could not be written.
-  std::error_code finish(const pictures::ColorPicture& finalScreen);
+  // Ends the GIF with the final screen and a comment naming the pattern on it. Empty, or why
+  // it could not be written.
+  std::error_code finish(const pictures::ColorPicture& finalScreen, std::string_view patternCode);
 
  private:
   const RunPicture& picture_;

@@ -3,7 +3,9 @@
 // --root or --window-id it becomes the screen saver, which draws into a window it is given.
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -14,6 +16,7 @@
 #include "platform/sdl/window_hotkeys.h"
 #include "run_desktop.h"
 #include "screen_saver_program.h"
+#include "shell/pattern_code.h"
 #include "shell/run.h"
 #include "z-start/start_command_line.h"
 
@@ -51,11 +54,17 @@ int runZ(std::span<const std::string_view> args, char** argv) {
   if (options.root || options.windowId) return z::becomeScreenSaver(argv);
   std::optional<z::start::PatternStart> start = z::start::readPatternStart(options);
   if (!start) return z::start::kExitUsage;
-  return z::runOnDesktop(options, dataFolder, [&](z::Host& host) {
+  std::string lastCode;
+  const int status = z::runOnDesktop(options, dataFolder, [&](z::Host& host) {
     z::Program program(host, dataFolder);
     z::runUntilEnd(program, start->startup(host, options.seed, options.autoRun));
+    lastCode = z::patternCodeOnScreen(program);
     return 0;
   });
+  // Once the window is closed or the terminal is itself again, the pattern last on screen
+  // can still be kept: z --pattern CODE plays it again.
+  if (!lastCode.empty()) std::cout << lastCode << '\n';
+  return status;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // audio, or the headless runner) implement it. Program logic never sees a backend directly.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace z {
@@ -64,6 +65,10 @@ class Host {
   virtual void beginGenerationStep(std::int64_t step) { (void)step; }
   virtual void generationStepsCompleted(std::int64_t completed) { (void)completed; }
 
+  // How the host may learn the code of the pattern on the screen (empty before the first
+  // pattern), for a user who asks for it: set while the program runs, cleared (empty
+  // function) before it ends. The host calls it only on the program's thread, from a poll.
+  virtual void setPatternCodeSource(std::function<std::string()> source) { (void)source; }
   // After every save command, saved or not. The program shows nothing of it (a failure
   // sounds the error cue); a host may tell the user.
   virtual void saveFinished(const SaveOutcome& outcome) { (void)outcome; }

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,6 +40,15 @@ class DesktopHost : public Host {
     stepsCompleted_.store(completed, std::memory_order_relaxed);
   }
 
+  void setPatternCodeSource(std::function<std::string()> source) override {
+    patternCodeSource_ = std::move(source);
+  }
+  // Program thread: the code of the pattern on the screen; empty before the first pattern or
+  // once the program is ending.
+  std::string patternCodeOnScreen() const {
+    return patternCodeSource_ ? patternCodeSource_() : std::string();
+  }
+
   // Any thread.
   StepPacer& pacer() { return pacer_; }
   std::int64_t stepsCompleted() const { return stepsCompleted_.load(std::memory_order_relaxed); }
@@ -56,6 +66,7 @@ class DesktopHost : public Host {
   MonotonicClock monotonic_;
   StepPacer pacer_;
   std::atomic<std::int64_t> stepsCompleted_{0};
+  std::function<std::string()> patternCodeSource_;  // program thread only
   OnScreenMessages messages_;
 };
 

@@ -38,6 +38,15 @@ std::vector<std::string> paceMessage(std::optional<int> speed) {
   return {text};
 }
 
+std::vector<std::string> patternCodeMessage(std::string_view heading, std::string_view code,
+                                            std::size_t width) {
+  std::vector<std::string> lines{std::string(heading)};
+  for (std::size_t at = 0; at < code.size(); at += width) {
+    lines.emplace_back(code.substr(at, width));
+  }
+  return lines;
+}
+
 std::string errorText(int code) {
   for (const ErrorName& error : kErrorNames) {
     if (error.code == code)

@@ -2,6 +2,7 @@
 // What the on-screen messages say, the same in every front end that shows them.
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "display/host.h"
@@ -14,6 +15,11 @@ std::vector<std::string> paceMessage(std::optional<int> speed);
 
 // "Saved A:Z3.PRM" and the file's path; or the file's name and why it was not saved.
 std::vector<std::string> saveMessage(const SaveOutcome& outcome);
+
+// The heading ("Pattern code copied") and the pattern's code in lines of at most `width`
+// characters, so that a long code is shown whole where a long line would lose its middle.
+std::vector<std::string> patternCodeMessage(std::string_view heading, std::string_view code,
+                                            std::size_t width = std::string_view::npos);
 
 // A short name for one of the program's error codes ("disk full (error 61)"), or the bare
 // number.

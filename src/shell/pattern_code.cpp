@@ -317,6 +317,10 @@ std::string currentPatternCode(const Program& program) {
   return encodePatternCode({b, millisecondOfDay(b.timeOfDay)});
 }
 
+std::string patternCodeOnScreen(const Program& program) {
+  return program.patternsStarted == 0 ? std::string() : currentPatternCode(program);
+}
+
 void startFromPatternCode(Program& program, const PatternCode& pattern) {
   PatternBeginning b = pattern.beginning;  // a copy to read through numbersOf
   saveLastPattern(program);

@@ -39,6 +39,8 @@ std::int32_t millisecondOfDay(TimeOfDay time);
 
 // The code of the pattern on the screen, its clock taken from the host's reading.
 std::string currentPatternCode(const Program& program);
+// As currentPatternCode, but empty while no pattern has begun yet (the title screen).
+std::string patternCodeOnScreen(const Program& program);
 
 // Clears the screen and the ring and starts the pattern of the code, as if it had just
 // begun; the pattern before it becomes the last pattern.

@@ -12,6 +12,7 @@
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace z::test {
@@ -43,6 +44,40 @@ inline RgbPicture readPng(const std::filesystem::path& file) {
   return picture;
 }
 
+// The text of a PNG's text chunk under `keyword`; empty when there is none.
+inline std::string readPngText(const std::filesystem::path& file, std::string_view keyword) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream contents;
+  contents << in.rdbuf();
+  const std::string bytes = contents.str();
+  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png != nullptr ? png_create_info_struct(png) : nullptr;
+  struct Source {
+    const std::string& bytes;
+    std::size_t at = 0;
+  } source{bytes};
+  std::string found;
+  // libpng's failures jump back here; nothing above holds what must be ended but libpng's own.
+  if (info == nullptr || setjmp(png_jmpbuf(png)) != 0) {
+    png_destroy_read_struct(&png, &info, nullptr);
+    return {};
+  }
+  png_set_read_fn(png, &source, [](png_structp p, png_bytep out, png_size_t length) {
+    auto* s = static_cast<Source*>(png_get_io_ptr(p));
+    if (s->bytes.size() - s->at < length) png_error(p, "the file ends early");
+    std::memcpy(out, s->bytes.data() + s->at, length);
+    s->at += length;
+  });
+  png_read_info(png, info);
+  png_textp texts = nullptr;
+  const int count = png_get_text(png, info, &texts, nullptr);
+  for (int i = 0; i < count; ++i) {
+    if (keyword == texts[i].key) found.assign(texts[i].text, texts[i].text_length);
+  }
+  png_destroy_read_struct(&png, &info, nullptr);
+  return found;
+}
+
 struct GifFrame {
   int left = 0;
   int top = 0;
@@ -62,7 +97,24 @@ struct DecodedGif {
   std::vector<std::uint32_t> colors;  // the global colour table
   bool loopsForever = false;
   std::vector<GifFrame> frames;
+  std::vector<std::string> comments;  // every comment extension, in order
 };
+
+// A comment's text is its first block and the continuation blocks after it.
+inline void collectComments(const ExtensionBlock* blocks, int count,
+                            std::vector<std::string>& comments) {
+  bool inComment = false;
+  for (int e = 0; e < count; ++e) {
+    const int function = blocks[e].Function;
+    if (function == COMMENT_EXT_FUNC_CODE) comments.emplace_back();
+    inComment =
+        function == COMMENT_EXT_FUNC_CODE || (inComment && function == CONTINUE_EXT_FUNC_CODE);
+    if (inComment) {
+      comments.back().append(reinterpret_cast<const char*>(blocks[e].Bytes),
+                             static_cast<std::size_t>(blocks[e].ByteCount));
+    }
+  }
+}
 
 inline DecodedGif decodeGif(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
@@ -101,6 +153,7 @@ inline DecodedGif decodeGif(const std::filesystem::path& file) {
                                               static_cast<std::size_t>(gif->SHeight) * 3)};
   for (int i = 0; i < gif->ImageCount; ++i) {
     const SavedImage& image = gif->SavedImages[i];
+    collectComments(image.ExtensionBlocks, image.ExtensionBlockCount, decoded.comments);
     for (int e = 0; e + 1 < image.ExtensionBlockCount; ++e) {
       const ExtensionBlock& block = image.ExtensionBlocks[e];
       const ExtensionBlock& next = image.ExtensionBlocks[e + 1];
@@ -134,6 +187,8 @@ inline DecodedGif decodeGif(const std::filesystem::path& file) {
     frame.shown = canvas;
     decoded.frames.push_back(std::move(frame));
   }
+  // Extensions after the last frame.
+  collectComments(gif->ExtensionBlocks, gif->ExtensionBlockCount, decoded.comments);
   DGifCloseFile(gif, &error);
   return decoded;
 }

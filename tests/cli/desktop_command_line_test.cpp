@@ -7,6 +7,7 @@
 
 #include "platform/cli/command_line.h"
 #include "platform/cli/data_folder.h"
+#include "platform/pictures/color_picture.h"
 #include "z-render/render_options.h"
 
 namespace z::cli {
@@ -89,6 +90,32 @@ TEST(DesktopCommandLine, TerminalPictures) {
             "--terminal needs auto, symbols, sixel or kitty, not \"Sixel\"");
 }
 
+// Screenshots at 4:3 unless asked for natively; a recording's zoom enlarges its pixels exactly
+// as z-render's --zoom N, or --aspect, does for its GIF.
+TEST(DesktopCommandLine, ScreenshotSizeAndRecordingZoom) {
+  EXPECT_EQ(parse({}).options.screenshotSize, ScreenshotSize::Shown);
+  EXPECT_EQ(parse({"--screenshot-size=native"}).options.screenshotSize, ScreenshotSize::Native);
+  EXPECT_EQ(parse({"--screenshot-size", "shown"}).options.screenshotSize, ScreenshotSize::Shown);
+  const struct {
+    std::vector<std::string_view> desktop;
+    std::vector<std::string_view> headless;
+  } cases[] = {
+      {{}, {}},
+      {{"--record-zoom", "3"}, {"--zoom", "3"}},
+      {{"--record-zoom=10"}, {"--zoom", "10"}},
+      {{"--record-zoom", "4:3"}, {"--aspect"}},
+      {{"--record-zoom", "4:3", "--record-zoom", "2"}, {"--zoom", "2"}},  // the last counts
+  };
+  for (const auto& c : cases) {
+    const DesktopOptions options = parse(c.desktop).options;
+    std::vector<std::string_view> render{"--png", "p.png"};
+    render.insert(render.end(), c.headless.begin(), c.headless.end());
+    EXPECT_EQ(pictures::pixelScaleFor(options.recordZoom, options.recordAspect),
+              headless::parseCommandLine(render).run.pixelScale)
+        << (c.desktop.empty() ? "no option" : c.desktop.back());
+  }
+}
+
 TEST(DesktopCommandLine, HelpWinsAnywhereAndVersionOtherwise) {
   EXPECT_EQ(parse({"--speed", "0", "--help"}).action, Action::Help);
   EXPECT_EQ(parse({"--version", "--help"}).action, Action::Help);
@@ -109,6 +136,11 @@ TEST(DesktopCommandLine, BadArgumentsSayWhatIsWrong) {
       {{"--speed", "fast"}, "not \"fast\""},
       {{"--speed", "60.5"}, "not \"60.5\""},
       {{"--scale", "smooth"}, "--scale needs sharp, integer or nearest, not \"smooth\""},
+      {{"--screenshot-size", "1600x1200"},
+       "--screenshot-size needs shown or native, not \"1600x1200\""},
+      {{"--record-zoom", "0"}, "--record-zoom needs a whole factor from 1 to 10, or 4:3"},
+      {{"--record-zoom", "11"}, "not \"11\""},
+      {{"--record-zoom", "16:9"}, "not \"16:9\""},
       {{"--seed", "32768"}, "--seed needs an integer from -32768 to 32767, not \"32768\""},
       {{"--drives", ""}, "--drives needs a non-empty name"},
       {{"--mute=yes"}, "--mute takes no value"},

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "support/picture_reading.h"
 #include "support/render_fixture.h"
 
 namespace z::test {
@@ -88,6 +90,28 @@ TEST_F(PatternCode, TheStateNamesTheStepThePatternOnScreenBegan) {
               0);
     EXPECT_EQ(patternStartStep(readFile(at("s.json"))), c.began) << c.steps;
   }
+}
+
+// The PNG and the GIF of a run name the pattern on their last screen, and the code read back
+// from the picture replays it; the conversion of a picture file, which has no pattern, names
+// none.
+TEST_F(PatternCode, APictureLeadsBackToItsPattern) {
+  writeFile(at("keys.txt"), "400 space\n");
+  const Outcome run = render(
+      "--seed 21 --keys keys.txt --steps 900 --png p.png --gif g.gif --pic o.pic --print-pattern "
+      "--state s.json");
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const std::string code = firstLine(run.out);
+  EXPECT_EQ(readPngText(at("p.png"), "Pattern code"), code);
+  EXPECT_EQ(decodeGif(at("g.gif")).comments, (std::vector<std::string>{"Pattern code: " + code}));
+  const long began = patternStartStep(readFile(at("s.json")));
+  ASSERT_GT(began, 0);
+  const Outcome replay = render("--pattern " + readPngText(at("p.png"), "Pattern code") +
+                                " --pic r.pic --steps " + std::to_string(900 - began));
+  ASSERT_EQ(replay.exitCode, 0) << replay.err;
+  EXPECT_TRUE(readFile(at("o.pic")) == readFile(at("r.pic")));
+  ASSERT_EQ(render("--pic-to-png o.pic c.png").exitCode, 0);
+  EXPECT_EQ(readPngText(at("c.png"), "Pattern code"), "");
 }
 
 TEST_F(PatternCode, AMistypedOrForeignCodeIsRefusedAndNothingRuns) {

@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <regex>
 
+#include "support/picture_reading.h"
 #include "support/render_fixture.h"
 
 namespace {
@@ -42,7 +43,10 @@ TEST_F(RenderCli, PictureSavedBySIsTheRunsPictureAndConvertsToItsPng) {
   EXPECT_EQ(saved.size(), 16512u);
   EXPECT_EQ(saved, readFile(at("run.PIC")));
   ASSERT_EQ(render("--pic-to-png A/Z0.PIC converted.png --background 1 --palette 0").exitCode, 0);
-  EXPECT_EQ(readFile(at("converted.png")), readFile(at("run.png")));
+  // The same picture; only the run's PNG names its pattern.
+  const z::test::RgbPicture converted = z::test::readPng(at("converted.png"));
+  EXPECT_EQ(converted.width, 320);
+  EXPECT_TRUE(converted == z::test::readPng(at("run.png")));
 }
 
 // The integer fields of a state file that the parameter file carries.

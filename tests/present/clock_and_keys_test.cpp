@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include "display/program_end.h"
 #include "present/key_queue.h"
@@ -76,6 +79,35 @@ TEST(KeyQueueTest, HoldsFifteenKeysLikeThePcAndDropsFurtherOnes) {
   EXPECT_EQ(queue.pop(), "");
   queue.push("z");
   EXPECT_EQ(queue.pop(), "z");
+}
+
+// The window's errands run on the polling thread, at its next poll of any kind, once each,
+// before the key it takes; a paced wait for a key ends for one, so it is done at once.
+TEST(KeyQueueTest, ErrandsRunOnThePollingThreadAtItsNextPoll) {
+  KeyQueue queue;
+  std::vector<std::string> done;
+  std::thread::id ranOn;
+  std::thread window([&] {
+    queue.post([&] {
+      done.emplace_back("first");
+      ranOn = std::this_thread::get_id();
+    });
+    queue.push("a");
+    queue.post([&] { done.emplace_back("second"); });
+  });
+  window.join();
+  EXPECT_TRUE(done.empty()) << "an errand ran before a poll";
+  EXPECT_TRUE(queue.waitForKey(std::chrono::steady_clock::now()));
+  EXPECT_EQ(queue.pop(), "a");
+  EXPECT_EQ(done, (std::vector<std::string>{"first", "second"}));
+  EXPECT_EQ(ranOn, std::this_thread::get_id());
+  EXPECT_EQ(queue.pop(), "");
+  EXPECT_EQ(done.size(), 2u);
+
+  queue.post([&] { done.emplace_back("waiting"); });
+  EXPECT_TRUE(queue.waitForKey(std::chrono::steady_clock::now() + std::chrono::seconds{5}));
+  EXPECT_EQ(queue.popWaiting(std::chrono::seconds{5}), "");
+  EXPECT_EQ(done.back(), "waiting");
 }
 
 TEST(KeyQueueTest, EveryPollAfterTheWindowClosedEndsTheProgram) {

@@ -65,6 +65,17 @@ TEST(MessageTexts, PaceAndSaves) {
   for (const auto& c : cases) EXPECT_EQ(saveMessage(c.outcome), c.lines) << c.outcome.name;
 }
 
+// A code over the picture comes in lines that fit whole, the last one shorter; with no
+// width (the terminal's title) it is one line.
+TEST(MessageTexts, APatternCodeWhole) {
+  const std::string code = "z1" + std::string(46, 'A') + std::string(48, 'b') + "CDEF";
+  EXPECT_EQ(patternCodeMessage("Pattern code copied", code, 48),
+            (std::vector<std::string>{"Pattern code copied", "z1" + std::string(46, 'A'),
+                                      std::string(48, 'b'), "CDEF"}));
+  EXPECT_EQ(patternCodeMessage("Pattern code", code),
+            (std::vector<std::string>{"Pattern code", code}));
+}
+
 // The box's pixels as text: '#' for the text colour, '.' for the box.
 std::string row(const OverlayImage& image, int y) {
   std::string text;

@@ -3,7 +3,8 @@
 # colours): the title screen's texts, the pattern in the colours of the palette in use before
 # and after "p", nothing written while frozen, the picture refitted at 4:3 after a resize,
 # the global tailor screen after "t", and the terminal given back as it was after "e", after
-# SIGTERM and after Ctrl-C in value entry; and a paced run with a fixed seed, frozen, shows
+# SIGTERM and after Ctrl-C in value entry, with the code of the pattern on screen printed
+# after "e"; and a paced run with a fixed seed, frozen, shows
 # cell for cell what z-render's picture of the same seed and steps shows on the same terminal.
 # Arguments: the z program, the z-render program, the test window (unused), the painter of
 # picture files on a terminal.
@@ -191,7 +192,9 @@ echo "z --terminal --seed 5, frozen, shows z-render's picture of $matched steps 
 # Without --speed z runs at the period pace, and the title says it after the first pattern's
 # hint; Ctrl+F11 and Ctrl+F12 step the speed along the window's ladder, which holds the
 # period pace, and the title tells the new pace for a moment as the window does over its
-# picture, and then says it as the window's title does; so with a save. The shell's title
+# picture, and then says it as the window's title does; so with a save and with the code of
+# the pattern on screen (Ctrl+F7), which z also prints once the terminal is given back. The
+# shell's title
 # comes back at the end.
 start_pane 80 25 ""
 title() { tmx display -p -t z '#{pane_title}'; }
@@ -213,13 +216,26 @@ wait_title "Z — Pace: 30 steps/s" "Ctrl+F12"
 wait_title "Z — 30 steps/s" "Ctrl+F12's message"
 tmx send-keys -t z C-F12 C-F11 C-F11
 wait_title "Z — 18 steps/s" "Ctrl+F12 and Ctrl+F11 twice (60, 30, 18)"
+tmx send-keys -t z C-F7
+for i in $(seq 50); do
+  [[ "$(title)" == "Z — Pattern code  "* ]] && break
+  sleep 0.1
+done
+code="$(title)"
+code="${code#Z — Pattern code  }"
+[[ "$code" == z1* ]] || fail "after Ctrl+F7 the title is \"$(title)\", not the pattern's code"
+wait_title "Z — 18 steps/s" "Ctrl+F7's message"
 tmx send-keys -t z s
 wait_title "Z — Saved A:Z0.PRM  $WORK/d/A/Z0.PRM" "s"
 [ -f "$WORK/d/A/Z0.PRM" ] || fail "\"s\" saved no d/A/Z0.PRM"
 tmx send-keys -t z e
 expect_restored 0 "e after changing the speed"
 wait_title "the shell" "e"
-echo "the period pace by default; Ctrl+F11, Ctrl+F12 and s told in the title; the shell's title is back"
+[ "$(pane | grep -B1 -F z-ended-0 | head -n1)" = "$code" ] ||
+  fail "z did not print the code $code when it ended: $(pane)"
+"$render" --pattern "$code" --steps 1 >/dev/null || fail "z-render refuses the code $code"
+echo "the period pace by default; Ctrl+F11, Ctrl+F12, Ctrl+F7 and s told in the title; the shell's"
+echo "title is back, and z printed the pattern's code at the end"
 
 start_pane 80 25 ""
 start_z

@@ -50,6 +50,13 @@ press() {
 colors() { screenshot "$WORK/shot.png" && convert "$WORK/shot.png" -format %c histogram:info:-; }
 # Pixels of the screen that are not black: a picture has tens of thousands.
 lit() { sed -n 's/^ *\([0-9]*\):.*#000000.*/\1/p' <<<"$(colors)" | awk '{ print 1024 * 768 - $1 }'; }
+# Pixels in a colour, not black, white or grey: the picture's, never the terminal's text (the
+# pattern code each run prints when it ends stays on the terminal after it).
+coloured() {
+  screenshot "$WORK/shot.png" &&
+    convert "$WORK/shot.png" -colorspace HSL -channel G -separate +channel -threshold 10% \
+      -format '%[fx:round(mean * w * h)]' info:
+}
 wait_status() {  # <file> <status> <how z ended>
   for i in $(seq 50); do
     [ -s "$WORK/$1" ] && break
@@ -136,9 +143,9 @@ done
 kill -TERM "$(cat "$WORK/z2.pid")"
 wait_status z2.status 143 SIGTERM
 for i in $(seq 50); do
-  [ "$(lit)" -lt 1000 ] && break
+  [ "$(coloured)" -lt 1000 ] && break
   sleep 0.1
 done
-[ "$(lit)" -lt 1000 ] || fail "the picture stays after SIGTERM: $(colors)"
+[ "$(coloured)" -lt 1000 ] || fail "the picture stays after SIGTERM: $(colors)"
 echo "after SIGTERM in an unpaced run z has ended with status 143 and the picture is gone"
 echo "PASS: z in kitty with kitty graphics"

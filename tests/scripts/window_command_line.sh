@@ -1,15 +1,30 @@
 #!/usr/bin/env bash
 # z's command line in a real window under a window manager: --fullscreen starts filling the
 # screen; --seed skips the title screen for the graphics screen; without a usable sound
-# device z says so in one line and nothing else reaches the terminal, and --mute says
-# nothing; files go to $XDG_DATA_HOME/z (created on the first save), or to $Z_DRIVES, or
-# to --drives DIR, which wins over both.
-# Arguments: the z program, the z-render program (unused).
+# device z says so in one line and nothing else reaches the terminal but the code of the
+# pattern on screen at the end, and --mute says nothing but that code; files go to
+# $XDG_DATA_HOME/z (created on the first save), or to $Z_DRIVES, or to --drives DIR, which
+# wins over both.
+# Arguments: the z program, the z-render program.
 set -euo pipefail
 source "$(dirname "$0")/lib/desktop_session.sh"
 source "$(dirname "$0")/lib/window_picture.sh"
 
 z="$1"
+[ -x "$2" ] || fail "no z-render at $2"
+render="$(realpath "$2")"
+
+# ends_with_code <what z was asked>: z's output is the lines given after it, then one line that
+# is a pattern code z-render runs, and nothing else.
+ends_with_code() {
+  local what="$1" code
+  shift
+  code="$(tail -n1 "$WORK/z.log")"
+  [ "$(head -n -1 "$WORK/z.log")" = "$(printf '%s\n' "$@" | sed '/^$/d')" ] ||
+    fail "$what: z printed $(cat "$WORK/z.log")"
+  "$render" --pattern "$code" --steps 1 >/dev/null 2>&1 ||
+    fail "$what: the last line z printed, \"$code\", is no pattern code"
+}
 require_tools Xvfb xwd xwininfo xprop xdotool convert openbox
 WINDOW_MANAGER=openbox
 no_sound=(SDL_AUDIODRIVER=alsa AUDIODEV=hw:99)
@@ -33,9 +48,8 @@ check_title "$shot"
 echo "--fullscreen: ${WIN_W}x${WIN_H} with the title screen in it"
 send_keys x  # leaves the title screen
 end_z
-[ "$(cat "$WORK/z.log")" = "z: no sound device, running silent" ] ||
-  fail "without a sound device z should print one line, not: $(cat "$WORK/z.log")"
-echo "no sound device: one line"
+ends_with_code "without a sound device" "z: no sound device, running silent"
+echo "no sound device: one line, then the pattern's code"
 
 # --seed: straight to the graphics screen (background 1, blue); --mute: not a word.
 start_z "$z" "${no_sound[@]}" -- --seed 5 --mute
@@ -51,8 +65,8 @@ done
 [ "$blue" -gt 0 ] || fail "--seed 5: no graphics screen (see $WORK/seed.png)"
 echo "--seed: the graphics screen without the title"
 end_z
-[ ! -s "$WORK/z.log" ] || fail "--mute: z printed $(cat "$WORK/z.log")"
-echo "--mute: silent"
+ends_with_code "--mute" ""
+echo "--mute: silent but for the pattern's code"
 
 # save_parameters <VAR=value ...> [-- args]: z saves a parameter set ("s") and ends.
 save_parameters() {

@@ -119,7 +119,8 @@ done
 without_png="$(ls "$WORK/data/screenshots"/*.png | grep -vxF "$with_png")"
 cmp "$with_png" "$without_png" || fail "a screenshot holds the message ($with_png, $without_png)"
 cmp "$WORK/data/A/Z0.PIC" "$WORK/data/A/Z1.PIC" || fail "the picture file holds the message"
-[ "$(convert "$gif[0]" rgb:- | md5sum)" = "$(convert "$without_png" rgb:- | md5sum)" ] ||
+# The screenshot is at 4:3, each pixel a 5 x 6 block: one pixel of each is the frame's.
+[ "$(convert "$gif[0]" rgb:- | md5sum)" = "$(convert "$without_png" -sample '320x200!' rgb:- | md5sum)" ] ||
   fail "the recording's frame is not the screenshot's picture ($gif)"
 echo "screenshot, picture file and recording the same with a message on show and without"
 

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The window's scale modes measured, and the screenshot key. In each mode (sharp, the
-# default; integer; nearest) z shows a frozen pattern; Ctrl+F5 saves the screen as a
-# 320 x 200 PNG in the data folder's screenshots/ (path printed and in the title, which turns
-# back to the pace after two seconds), and that PNG is the truth against which the window is
-# measured at three window sizes and in full screen (tests/scripts/lib/measure_blocks.py):
+# default; integer; nearest) z shows a frozen pattern; Ctrl+F5 with --screenshot-size native
+# saves the screen as a 320 x 200 PNG in the data folder's screenshots/ (path printed and in
+# the title, which turns back to the pace after two seconds), and that PNG is the truth
+# against which the window is measured at three window sizes and in full screen (tests/scripts/lib/measure_blocks.py):
 # sharp gives blocks of one size with edges blended over at most one pixel, integer whole
 # blocks with no blend, nearest the plain stretch. On the help screen the same key saves the
 # 640 x 200 text screen. (The window manager keeps Print Screen for itself here;
@@ -65,10 +65,12 @@ measure_sizes() {  # <mode> <screenshot>
 first=yes
 for mode in sharp integer nearest; do
   if [ "$first" = yes ]; then
-    start_session "$z" SDL_AUDIODRIVER=dummy XDG_DATA_HOME="$data" -- --seed 5 --scale "$mode"
+    start_session "$z" SDL_AUDIODRIVER=dummy XDG_DATA_HOME="$data" -- --seed 5 --scale "$mode" \
+      --screenshot-size native
     first=no
   else
-    start_z "$z" SDL_AUDIODRIVER=dummy XDG_DATA_HOME="$data" -- --seed 5 --scale "$mode"
+    start_z "$z" SDL_AUDIODRIVER=dummy XDG_DATA_HOME="$data" -- --seed 5 --scale "$mode" \
+      --screenshot-size native
   fi
   sleep 1
   send_keys f
@@ -85,7 +87,7 @@ sleep 2.2
 echo "screenshots: $(ls "$data/z/screenshots" | tr '\n' ' ')"
 
 # The text screen at its own resolution: the help screen, kept by the title screen's "h".
-start_z "$z" SDL_AUDIODRIVER=dummy XDG_DATA_HOME="$data" -- --scale sharp
+start_z "$z" SDL_AUDIODRIVER=dummy XDG_DATA_HOME="$data" -- --scale sharp --screenshot-size native
 sleep 0.5
 send_keys h
 sleep 0.5

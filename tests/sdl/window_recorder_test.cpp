@@ -9,6 +9,7 @@
 #include <fstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "support/picture_reading.h"
 
@@ -82,6 +83,31 @@ TEST_F(WindowRecorderTest, TheKeyStartsAndStopsARecordingOfTheScreensShown) {
   EXPECT_TRUE(ended->saved);
   EXPECT_EQ(test::decodeGif(at("z-2.gif")).frames.size(), 1u);
   EXPECT_FALSE(recording.stop(22.0)) << "nothing runs any more";
+}
+
+// --record-zoom 4:3: every pixel 5 x 6, as the screenshots; the code of the pattern on show,
+// come once the recording runs, is its comment, and a recording given none has no comment.
+TEST_F(WindowRecorderTest, AZoomedRecordingNamesItsPattern) {
+  WindowRecorder recording([this] { return namesFrom("z-zoomed"); }, {5, 6});
+  recording.namePattern("EARLY");  // before the recording: for nothing
+  recording.toggle(1.0, graphics(0x00));
+  recording.namePattern("CODE-1");
+  recording.frameShown(2.0, graphics(0xC0));
+  ASSERT_TRUE(recording.toggle(3.0, graphics(0xC0)));
+  const test::DecodedGif gif = test::decodeGif(at("z-zoomed.gif"));
+  ASSERT_TRUE(gif.valid);
+  EXPECT_EQ(gif.width, 1600);
+  EXPECT_EQ(gif.height, 1200);
+  ASSERT_EQ(gif.frames.size(), 2u);
+  EXPECT_EQ(gif.frames[1].shown.at(4, 5), 0xAA5500u);
+  EXPECT_EQ(gif.frames[1].shown.at(5, 0), 0x0000AAu);
+  EXPECT_EQ(gif.comments, (std::vector<std::string>{"Pattern code: CODE-1"}));
+
+  WindowRecorder unnamed([this] { return namesFrom("z-unnamed"); });
+  unnamed.toggle(1.0, graphics(0x00));
+  unnamed.namePattern("");
+  unnamed.toggle(2.0, graphics(0x00));
+  EXPECT_TRUE(test::decodeGif(at("z-unnamed.gif")).comments.empty());
 }
 
 TEST_F(WindowRecorderTest, ARecordingOfTextScreensOnlyLeavesNoFileAndSaysSo) {

@@ -91,9 +91,10 @@ TEST(TerminalKeyDecoderWaitTest, SplitUtf8CharacterWaitsForItsRest) {
   EXPECT_EQ(decoder.next(false), "\x82");
 }
 
-// Ctrl+F11 and Ctrl+F12 are z's own, as in the window: commands, never keys of the program,
-// taking their turn among the keys around them; F11 and F12 otherwise are no keys at all.
-TEST(TerminalKeyDecoderCommandTest, CtrlF11AndCtrlF12StepTheSpeedAndReachNoProgram) {
+// Ctrl+F7, Ctrl+F11 and Ctrl+F12 are z's own, as in the window: commands, never keys of the
+// program, taking their turn among the keys around them; F11 and F12 otherwise are no keys at
+// all.
+TEST(TerminalKeyDecoderCommandTest, CtrlF7CtrlF11AndCtrlF12AreZsAndReachNoProgram) {
   using enum TerminalCommand;
   struct Case {
     std::string bytes;
@@ -107,6 +108,8 @@ TEST(TerminalKeyDecoderCommandTest, CtrlF11AndCtrlF12StepTheSpeedAndReachNoProgr
       {"\x1b[23~\x1b[24~", {}, {}},                // F11, F12
       {"\x1b[24;6~\x1b[24;7~\x1b[24;3~", {}, {}},  // with Shift or Alt besides, or Alt alone
       {"\x1b[21;5~", {ext(103)}, {}},              // Ctrl+F10 stays the program's
+      {"x\x1b[18;5~y", {"x", "y"}, {ShowPatternCode}},
+      {"\x1b[18~\x1b[18;2~", {ext(65), ext(90)}, {}},  // F7 and Shift+F7 stay the program's
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.bytes));

@@ -26,13 +26,30 @@ TerminalPicture parseTerminalPicture(std::string_view option, std::string_view t
                    quoted(text));
 }
 
+ScreenshotSize parseScreenshotSize(std::string_view option, std::string_view text) {
+  if (text == "shown") return ScreenshotSize::Shown;
+  if (text == "native") return ScreenshotSize::Native;
+  throw UsageError(std::string(option) + " needs shown or native, not " + quoted(text));
+}
+
+void parseRecordZoom(std::string_view option, std::string_view text, DesktopOptions& options) {
+  if (text == "4:3") {
+    options.recordZoom.reset();
+    options.recordAspect = true;
+    return;
+  }
+  options.recordZoom = static_cast<int>(
+      parseInteger(option, text, 1, kMaxRecordZoom, "a whole factor from 1 to 10, or 4:3"));
+  options.recordAspect = false;
+}
+
 WindowId parseWindowIdOption(std::string_view option, std::string_view text) {
   if (const std::optional<WindowId> id = parseWindowId(text)) return *id;
   throw UsageError(std::string(option) + " needs an X window id, decimal or 0x hex, not " +
                    quoted(text));
 }
 
-const std::array<Option<Settings>, 16> kOptions{{
+const std::array<Option<Settings>, 18> kOptions{{
     {"--fullscreen", "", "start in full screen (Alt+Enter switches)",
      [](Settings& s, std::string_view, std::string_view) { s.options.fullScreen = true; }},
     {"--speed", "N|max|period",
@@ -67,6 +84,17 @@ const std::array<Option<Settings>, 16> kOptions{{
      [](Settings& s, std::string_view o, std::string_view v) {
        s.options.terminal = parseTerminalPicture(o, v);
      }},
+    {"--screenshot-size", "shown|native",
+     "Ctrl+F5 screenshots at 4:3 as the window shows them (shown, the\n"
+     "default: 1600 x 1200, text screens 3200 x 2400) or native 320 x 200\n"
+     "(text screens 640 x 200)",
+     [](Settings& s, std::string_view o, std::string_view v) {
+       s.options.screenshotSize = parseScreenshotSize(o, v);
+     }},
+    {"--record-zoom", "N|4:3",
+     "Ctrl+F6 recordings with each pixel N x N (N from 1, the default,\n"
+     "to 10) or 5 x 6, the 1600 x 1200 of the screenshots (4:3)",
+     [](Settings& s, std::string_view o, std::string_view v) { parseRecordZoom(o, v, s.options); }},
     {"--pattern", "CODE", "start from a pattern code (z-render --print-pattern makes one)",
      [](Settings& s, std::string_view, std::string_view v) { s.options.pattern = std::string(v); }},
     {"--collection", "",

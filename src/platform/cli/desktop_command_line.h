@@ -23,6 +23,12 @@ inline constexpr int kPeriodSpeed = 18;
 
 enum class ScaleMode { Sharp, Integer, Nearest };
 
+// Ctrl+F5 screenshots: at 4:3 as the window shows the screen, or at its own resolution.
+enum class ScreenshotSize { Shown, Native };
+
+// The largest whole factor a recording's pixels are enlarged by (as z-render's --zoom).
+inline constexpr int kMaxRecordZoom = 10;
+
 // How the terminal draws the graphics screen: as the terminal allows (kitty images, then
 // sixels, then character cells), or as named.
 enum class TerminalPicture { Auto, Symbols, Sixel, Kitty };
@@ -47,6 +53,11 @@ struct DesktopOptions {
   // --collection and --no-collection counts).
   std::optional<std::string> pattern;
   bool collection = false;
+  ScreenshotSize screenshotSize = ScreenshotSize::Shown;
+  // How recordings enlarge each pixel: a whole factor, or (recordAspect) the 5 x 6 of the
+  // display's 4:3; neither: 1 x 1.
+  std::optional<int> recordZoom;
+  bool recordAspect = false;
 };
 
 struct DesktopCommandLine {

@@ -38,20 +38,8 @@ ColorPicture screenPicture(const VideoBuffer& video, const std::array<int, 4>& p
 
 ColorPicture scaledPicture(const ColorPicture& picture, PixelScale scale) {
   if (scale == PixelScale{}) return picture;
-  ColorPicture scaled{picture.width * scale.x, picture.height * scale.y, {}};
-  scaled.colors.reserve(pixelCount(scaled.width, scaled.height));
-  std::vector<std::uint8_t> row;
-  row.reserve(static_cast<std::size_t>(scaled.width));
-  for (int y = 0; y < picture.height; ++y) {
-    row.clear();
-    for (int x = 0; x < picture.width; ++x) {
-      row.insert(row.end(), static_cast<std::size_t>(scale.x), picture.at(x, y));
-    }
-    for (int copy = 0; copy < scale.y; ++copy) {
-      scaled.colors.insert(scaled.colors.end(), row.begin(), row.end());
-    }
-  }
-  return scaled;
+  return {picture.width * scale.x, picture.height * scale.y,
+          scaledPixels(picture.colors, picture.width, picture.height, scale)};
 }
 
 std::vector<std::uint8_t> rgbPixels(const ColorPicture& picture) {

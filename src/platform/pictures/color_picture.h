@@ -2,6 +2,7 @@
 // The graphics screen as the colour numbers it shows, and its enlargement for pictures that
 // are zoomed or shown at the 4:3 shape of the display.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -41,6 +42,27 @@ PixelScale pixelScaleFor(std::optional<int> zoom, bool aspect);
 
 // The 320 x 200 screen in the colours that pixel values 0..3 show (colour numbers 0..15).
 ColorPicture screenPicture(const VideoBuffer& video, const std::array<int, 4>& pixelColors);
+
+// Every pixel of a width x height grid (row by row from the top) becomes a block of scale.x
+// by scale.y: an exact enlargement, no pixel blended with another.
+template <typename Pixel>
+std::vector<Pixel> scaledPixels(const std::vector<Pixel>& pixels, int width, int height,
+                                PixelScale scale) {
+  std::vector<Pixel> scaled;
+  scaled.reserve(pixels.size() * static_cast<std::size_t>(scale.x) *
+                 static_cast<std::size_t>(scale.y));
+  std::vector<Pixel> row;
+  row.reserve(static_cast<std::size_t>(width) * static_cast<std::size_t>(scale.x));
+  for (int y = 0; y < height; ++y) {
+    row.clear();
+    const auto start = pixels.begin() + static_cast<std::ptrdiff_t>(y) * width;
+    for (auto pixel = start; pixel != start + width; ++pixel) {
+      row.insert(row.end(), static_cast<std::size_t>(scale.x), *pixel);
+    }
+    for (int copy = 0; copy < scale.y; ++copy) scaled.insert(scaled.end(), row.begin(), row.end());
+  }
+  return scaled;
+}
 
 // Every pixel becomes a block of scale.x by scale.y.
 ColorPicture scaledPicture(const ColorPicture& picture, PixelScale scale);

@@ -140,6 +140,14 @@ bool GifEncoder::addFrame(const ColorPicture& screen, int delay) {
   return true;
 }
 
+bool GifEncoder::addComment(std::string_view text) {
+  if (!error_.empty()) return false;
+  if (gif_ == nullptr && !start()) return false;
+  // giflib splits the text into the 255-byte blocks a comment is made of.
+  const std::string comment(text);
+  return EGifPutComment(gif_, comment.c_str()) == GIF_OK || fail(gifError(gif_->Error));
+}
+
 bool GifEncoder::finish() {
   if (gif_ == nullptr) {
     if (error_.empty()) fail("no frames");

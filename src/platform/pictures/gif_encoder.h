@@ -9,6 +9,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "platform/pictures/color_picture.h"
 
@@ -39,6 +40,9 @@ class GifEncoder {
   // False, with error() saying why, once writing failed or the bound is reached; nothing is
   // added after that.
   bool addFrame(const ColorPicture& screen, int delay);
+  // A comment extension between the frames before it and those after, such as the code of
+  // the pattern shown; false as addFrame.
+  bool addComment(std::string_view text);
   // Ends the GIF; false when any of it could not be written.
   bool finish();
 

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string_view>
 #include <system_error>
 
 #include "files/file_system.h"
@@ -23,6 +24,8 @@ class GifFile {
 
   // See GifEncoder::addFrame.
   bool addFrame(const ColorPicture& screen, int delay) { return encoder_.addFrame(screen, delay); }
+  // See GifEncoder::addComment.
+  bool addComment(std::string_view text) { return encoder_.addComment(text); }
 
   // Ends the GIF and puts it under its name, over any file of that name. Empty on success;
   // otherwise why it failed, and nothing is left under the name or beside it.

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <utility>
 
+#include "platform/pictures/pattern_code_note.h"
+
 namespace z::pictures {
 namespace {
 
@@ -11,10 +13,11 @@ std::int64_t hundredths(double seconds) { return std::llround(seconds * 100.0); 
 
 }  // namespace
 
-ScreenRecording::ScreenRecording(files::FileSystem& fileSystem, RecordingNames names)
+ScreenRecording::ScreenRecording(files::FileSystem& fileSystem, RecordingNames names,
+                                 PixelScale scale)
     : names_(std::move(names)),
       path_(names_(1)),
-      file_(fileSystem, path_, kScreenWidth, kScreenHeight, {}) {}
+      file_(fileSystem, path_, kScreenWidth, kScreenHeight, scale) {}
 
 void ScreenRecording::frameShown(double seconds, const std::optional<ColorPicture>& graphics) {
   const std::int64_t now = hundredths(seconds);
@@ -30,6 +33,10 @@ void ScreenRecording::frameShown(double seconds, const std::optional<ColorPictur
   if (pending_) flush(now);
   if (!full()) pending_ = Pending{*graphics, now};
   graphicsShown_ = true;
+}
+
+void ScreenRecording::namePattern(std::string_view code) {
+  file_.addComment(patternCodeComment(code));
 }
 
 bool ScreenRecording::full() const { return file_.frames() >= kMaxGifFrames; }

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <system_error>
 
 #include "files/file_system.h"
@@ -22,14 +23,16 @@ using RecordingNames = std::function<std::filesystem::path(int number)>;
 class ScreenRecording {
  public:
   // The file is started at once, under the first of the names; openError says why it could
-  // not be.
-  ScreenRecording(files::FileSystem& fileSystem, RecordingNames names);
+  // not be. Each screen pixel becomes a block of `scale`.
+  ScreenRecording(files::FileSystem& fileSystem, RecordingNames names, PixelScale scale = {});
 
   // A frame shown at `seconds` on a monotonic clock: the graphics screen, or none while the
   // text screen shows. Frames equal to the one before only add to its time.
   void frameShown(double seconds, const std::optional<ColorPicture>& graphics);
   // The GIF holds as many frames as it may: stop the recording.
   bool full() const;
+  // Names the pattern on show in the GIF (a comment, pattern_code_note.h).
+  void namePattern(std::string_view code);
   // Ends the GIF at `seconds` and puts it in place under the first of its names that no
   // file has (other recordings may have taken some while it ran; their files stay), which
   // `path` then gives. Empty, or why it failed (nothing is left then); a recording that never

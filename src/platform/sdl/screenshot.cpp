@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "files/safe_output.h"
+#include "platform/pictures/color_picture.h"
 #include "platform/pictures/png_file.h"
 #include "present/frame_painter.h"
 
@@ -15,21 +16,32 @@ constexpr int kNamesPerSecond = 10000;
 
 }  // namespace
 
-ScreenImage screenImage(const present::ScreenSnapshot& snapshot, bool cursorLit) {
+ScreenImage screenImage(const present::ScreenSnapshot& snapshot, bool cursorLit, bool native) {
   std::vector<std::uint32_t> frame(
       static_cast<std::size_t>(present::kFrameWidth * present::kFrameHeight));
   present::paintFrame(snapshot, cursorLit, frame);
   // The frame shows each graphics pixel two wide.
-  const int step = snapshot.mode == kGraphicsMode ? 2 : 1;
-  ScreenImage image{present::kFrameWidth / step, present::kFrameHeight, {}};
-  image.rgb.reserve(static_cast<std::size_t>(image.width) * present::kFrameHeight * 3);
-  for (int y = 0; y < image.height; ++y) {
-    for (int x = 0; x < present::kFrameWidth; x += step) {
-      const std::uint32_t pixel =
-          frame[static_cast<std::size_t>(y) * present::kFrameWidth + static_cast<std::size_t>(x)];
-      for (const int shift : {16, 8, 0}) {
-        image.rgb.push_back(static_cast<std::uint8_t>((pixel >> shift) & 0xFFu));
-      }
+  const bool graphics = snapshot.mode == kGraphicsMode;
+  const int step = graphics ? 2 : 1;
+  const int width = present::kFrameWidth / step;
+  std::vector<std::uint32_t> pixels;
+  pixels.reserve(static_cast<std::size_t>(width) * present::kFrameHeight);
+  for (std::size_t at = 0; at < frame.size(); at += static_cast<std::size_t>(step)) {
+    pixels.push_back(frame[at]);
+  }
+  // A text-screen pixel is half as wide as a graphics pixel: the same 4:3 takes twice the
+  // height for each.
+  const pictures::PixelScale shown = pictures::pixelScaleFor(std::nullopt, true);
+  const pictures::PixelScale scale =
+      native ? pictures::PixelScale{}
+             : pictures::PixelScale{shown.x, graphics ? shown.y : 2 * shown.y};
+  ScreenImage image{width * scale.x, present::kFrameHeight * scale.y, {}};
+  image.rgb.reserve(static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) *
+                    3);
+  for (const std::uint32_t pixel :
+       pictures::scaledPixels(pixels, width, present::kFrameHeight, scale)) {
+    for (const int shift : {16, 8, 0}) {
+      image.rgb.push_back(static_cast<std::uint8_t>((pixel >> shift) & 0xFFu));
     }
   }
   return image;
@@ -41,13 +53,14 @@ std::string screenshotName(const std::tm& localTime, int number, std::string_vie
   return "z-" + std::string(stamp.data()) + "-" + std::to_string(number) + std::string(extension);
 }
 
-SavedScreenshot saveScreenshot(const ScreenImage& image, const std::filesystem::path& folder,
-                               const std::tm& localTime) {
+SavedScreenshot saveScreenshot(const ScreenImage& image, std::string_view patternCode,
+                               const std::filesystem::path& folder, const std::tm& localTime) {
   const auto failed = [&](const std::string& why) {
     return SavedScreenshot{std::nullopt,
                            "cannot save a screenshot in " + folder.string() + ": " + why};
   };
-  const std::vector<std::uint8_t> png = pictures::encodePng(image.rgb, image.width, image.height);
+  const std::vector<std::uint8_t> png =
+      pictures::encodePng(image.rgb, image.width, image.height, patternCode);
   if (png.empty()) return failed("the picture could not be encoded");
   std::error_code error;
   std::filesystem::create_directories(folder, error);

@@ -1,8 +1,10 @@
 #pragma once
-// Screenshots: the screen as it is shown, at its own resolution (320 x 200 in graphics mode,
-// 640 x 200 in text mode) in the adapter's exact colours, saved as a PNG in the screenshots
-// folder under a name of its time that never replaces a file: z-YYYYMMDD-HHMMSS-N.png, N
-// counting from 1 within the second.
+// Screenshots: the screen as the window shows it, at the 4:3 of the display with every pixel
+// an exact block (1600 x 1200 for the 320 x 200 graphics screen, 3200 x 2400 for the 640 x 200
+// text screen, whose pixels are half as wide), or at its own resolution; in the adapter's
+// exact colours, naming the pattern on show, saved as a PNG in the screenshots folder under a
+// name of its time that never replaces a file: z-YYYYMMDD-HHMMSS-N.png, N counting from 1
+// within the second.
 #include <cstdint>
 #include <ctime>
 #include <filesystem>
@@ -21,8 +23,9 @@ struct ScreenImage {
   std::vector<std::uint8_t> rgb;  // 3 bytes a pixel, row by row from the top
 };
 
-// `cursorLit`: the blinking text cursor is in its visible phase.
-ScreenImage screenImage(const present::ScreenSnapshot& snapshot, bool cursorLit);
+// `cursorLit`: the blinking text cursor is in its visible phase. `native`: at the screen's own
+// resolution rather than at 4:3.
+ScreenImage screenImage(const present::ScreenSnapshot& snapshot, bool cursorLit, bool native);
 
 // z-YYYYMMDD-HHMMSS-N with the extension (".png"; a recording's ".gif").
 std::string screenshotName(const std::tm& localTime, int number,
@@ -34,7 +37,8 @@ struct SavedScreenshot {
 };
 
 // The folder and those above it are made when missing.
-SavedScreenshot saveScreenshot(const ScreenImage& image, const std::filesystem::path& folder,
-                               const std::tm& localTime);
+// `patternCode`: the pattern on show, named in the PNG (none when empty).
+SavedScreenshot saveScreenshot(const ScreenImage& image, std::string_view patternCode,
+                               const std::filesystem::path& folder, const std::tm& localTime);
 
 }  // namespace z::sdl

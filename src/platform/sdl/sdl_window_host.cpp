@@ -6,7 +6,7 @@
 #include <iostream>
 
 #include "platform/cli/data_folder.h"
-#include "platform/sdl/screenshot.h"
+#include "platform/pictures/color_picture.h"
 #include "platform/sdl/sdl_tone_output.h"
 #include "platform/sdl/window_hotkeys.h"
 #include "present/frame_painter.h"
@@ -24,6 +24,17 @@ constexpr std::chrono::milliseconds kKeyWait{15};
 constexpr std::chrono::seconds kNoticeTime{2};
 // The window's keys stay longer than a message: they are read, not glanced at.
 constexpr std::chrono::seconds kKeysTime{8};
+// A pattern's code over the picture: lines that fit the smallest window whole.
+constexpr std::size_t kCodeLineWidth = 48;
+
+static_assert(cli::kMaxRecordZoom == pictures::kMaxZoom);
+
+std::tm localTimeNow() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return local;
+}
 
 double seconds(Clock::time_point time) {
   return std::chrono::duration<double>(time.time_since_epoch()).count();
@@ -44,7 +55,9 @@ SdlWindowHost::SdlWindowHost(std::unique_ptr<SdlWindow> window, const cli::Deskt
     : present::DesktopHost(options, std::make_unique<SdlToneOutput>(options.mute)),
       window_(std::move(window)),
       screenshotFolder_(std::move(screenshotFolder)),
-      recorder_([this] { return newRecordingNames(screenshotFolder_); }) {
+      nativeScreenshots_(options.screenshotSize == cli::ScreenshotSize::Native),
+      recorder_([this] { return newRecordingNames(screenshotFolder_); },
+                pictures::pixelScaleFor(options.recordZoom, options.recordAspect)) {
   if (options.stats) rateReport_.emplace(std::cerr, Clock::now(), 0);
   showTitle();
 }
@@ -66,6 +79,7 @@ void SdlWindowHost::runEventLoop(const std::atomic<bool>& programFinished) {
   while (!programFinished.load(std::memory_order_acquire)) {
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) handle(event);
+    if (codeAnswered_.load(std::memory_order_acquire)) takeCodeAnswers();
     frames_.request();
     showFrame();
     if (rateReport_) rateReport_->update(Clock::now(), stepsCompleted());
@@ -81,8 +95,13 @@ void SdlWindowHost::runEventLoop(const std::atomic<bool>& programFinished) {
       if (SDL_WaitEventTimeout(&event, static_cast<int>(wait.count())) != 0) handle(event);
     }
   }
-  // z is ending: a recording still running is completed.
+  // z is ending: a recording still running is completed, and screenshots the program could
+  // no longer name its pattern for are saved without it.
+  takeCodeAnswers();
   tell(recorder_.stop(seconds(Clock::now())));
+  for (const TakenScreenshot& shot : std::exchange(screenshotsTaken_, {})) {
+    saveScreenshot(shot.image, shot.localTime, {});
+  }
 }
 
 void SdlWindowHost::showFrame() {
@@ -144,12 +163,22 @@ void SdlWindowHost::perform(WindowCommand command, bool repeated) {
       showMessage(present::paceMessage(pacer().rate()));
       break;
     case WindowCommand::Screenshot:
-      if (!repeated) saveScreenshot();
+      // The picture is the one on show now; its code follows from the program thread.
+      if (repeated) break;
+      screenshotsTaken_.push_back(
+          {screenImage(shown_, shownCursorLit_, nativeScreenshots_), localTimeNow()});
+      askPatternCode(CodeUse::Screenshot);
       break;
     case WindowCommand::ToggleRecording:
       if (repeated) break;
       tell(recorder_.toggle(seconds(Clock::now()), shown_));
-      if (recorder_.recording()) showMessage({"Recording", "Ctrl+F6 again saves it"});
+      if (recorder_.recording()) {
+        showMessage({"Recording", "Ctrl+F6 again saves it"});
+        askPatternCode(CodeUse::Recording);
+      }
+      break;
+    case WindowCommand::CopyPatternCode:
+      if (!repeated) askPatternCode(CodeUse::Copy);
       break;
     case WindowCommand::ShowKeys:
       if (!repeated) toggleKeys();
@@ -158,31 +187,76 @@ void SdlWindowHost::perform(WindowCommand command, bool repeated) {
   showTitle();
 }
 
-void SdlWindowHost::saveScreenshot() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  const SavedScreenshot saved =
-      sdl::saveScreenshot(screenImage(shown_, shownCursorLit_), screenshotFolder_, local);
-  if (saved.file) {
-    notice_ = saved.file->string();
-    std::cout << notice_ << std::endl;
-    showMessage({"Screenshot saved", notice_});
-  } else {
-    notice_ = saved.failure;
-    std::cerr << "z: " << notice_ << std::endl;
-    showMessage({"No screenshot: " + notice_});
+void SdlWindowHost::askPatternCode(CodeUse use) {
+  keys_.post([this, use] {
+    std::string code = patternCodeOnScreen();
+    {
+      std::lock_guard lock(codeAnswersMutex_);
+      codeAnswers_.emplace_back(use, std::move(code));
+      codeAnswered_.store(true, std::memory_order_release);
+    }
+  });
+}
+
+void SdlWindowHost::takeCodeAnswers() {
+  std::vector<std::pair<CodeUse, std::string>> answers;
+  {
+    std::lock_guard lock(codeAnswersMutex_);
+    answers.swap(codeAnswers_);
+    codeAnswered_.store(false, std::memory_order_release);
   }
+  for (const auto& [use, code] : answers) {
+    switch (use) {
+      case CodeUse::Copy:
+        copyPatternCode(code);
+        break;
+      case CodeUse::Screenshot:
+        saveScreenshot(screenshotsTaken_.front().image, screenshotsTaken_.front().localTime, code);
+        screenshotsTaken_.pop_front();
+        break;
+      case CodeUse::Recording:
+        recorder_.namePattern(code);
+        break;
+    }
+  }
+}
+
+void SdlWindowHost::copyPatternCode(const std::string& code) {
+  if (code.empty()) {
+    showNotice("no pattern on screen yet", {"No pattern on screen yet"});
+    return;
+  }
+  const bool copied = SDL_SetClipboardText(code.c_str()) == 0;
+  if (!copied) std::cerr << "z: cannot copy to the clipboard: " << SDL_GetError() << std::endl;
+  showNotice((copied ? "copied pattern code " : "pattern code ") + code,
+             present::patternCodeMessage(copied ? "Pattern code copied" : "Pattern code", code,
+                                         kCodeLineWidth));
+  std::cout << "pattern code " << code << std::endl;
+}
+
+void SdlWindowHost::saveScreenshot(const ScreenImage& image, std::tm localTime,
+                                   const std::string& code) {
+  const SavedScreenshot saved = sdl::saveScreenshot(image, code, screenshotFolder_, localTime);
+  if (saved.file) {
+    std::cout << saved.file->string() << std::endl;
+    showNotice(saved.file->string(), {"Screenshot saved", saved.file->string()});
+  } else {
+    std::cerr << "z: " << saved.failure << std::endl;
+    showNotice(saved.failure, {"No screenshot: " + saved.failure});
+  }
+}
+
+void SdlWindowHost::showNotice(std::string notice, std::vector<std::string> message) {
+  notice_ = std::move(notice);
   noticeUntil_ = Clock::now() + kNoticeTime;
+  showMessage(std::move(message));
+  showTitle();
 }
 
 void SdlWindowHost::tell(const std::optional<WindowRecorder::Outcome>& outcome) {
   if (!outcome) return;
   (outcome->saved ? std::cout : std::cerr) << "z: " << outcome->message << std::endl;
-  notice_ = outcome->message;
-  noticeUntil_ = Clock::now() + kNoticeTime;
-  showMessage({outcome->message});
-  showTitle();
+  showNotice(outcome->message, {outcome->message});
 }
 
 void SdlWindowHost::showMessage(std::vector<std::string> lines) {

@@ -5,13 +5,19 @@
 // at the display's refresh rate.
 #include <atomic>
 #include <chrono>
+#include <ctime>
+#include <deque>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/cli/desktop_command_line.h"
 #include "platform/sdl/key_translator.h"
+#include "platform/sdl/screenshot.h"
 #include "platform/sdl/sdl_window.h"
 #include "platform/sdl/window_recorder.h"
 #include "present/desktop_host.h"
@@ -47,8 +53,17 @@ class SdlWindowHost final : public present::DesktopHost {
   void handle(const SDL_Event& event);
   void perform(WindowCommand command, bool repeated);
   void showFrame();
-  void saveScreenshot();
+  // What the window wants the pattern's code for.
+  enum class CodeUse { Copy, Screenshot, Recording };
+  // Asks the program thread for the code of the pattern on screen; the answer comes to
+  // takeCodeAnswers at a later frame.
+  void askPatternCode(CodeUse use);
+  void takeCodeAnswers();
+  void copyPatternCode(const std::string& code);
+  void saveScreenshot(const ScreenImage& image, std::tm localTime, const std::string& code);
   void showTitle();
+  // The notice in the title for a moment, and the message over the picture.
+  void showNotice(std::string notice, std::vector<std::string> message);
   void tell(const std::optional<WindowRecorder::Outcome>& outcome);
   void showMessage(std::vector<std::string> lines);
   // Ctrl+F1: the window's keys over the picture, or away again.
@@ -57,6 +72,10 @@ class SdlWindowHost final : public present::DesktopHost {
   std::unique_ptr<SdlWindow> window_;
   present::KeyQueue keys_;
   present::FrameExchange frames_;
+  // The codes the program thread has given, with what each was asked for.
+  std::mutex codeAnswersMutex_;
+  std::vector<std::pair<CodeUse, std::string>> codeAnswers_;
+  std::atomic<bool> codeAnswered_{false};
 
   // Main thread only.
   KeyTranslator translator_;
@@ -67,6 +86,13 @@ class SdlWindowHost final : public present::DesktopHost {
   bool windowNeedsDrawing_ = true;
   std::optional<present::RateReport> rateReport_;
   std::filesystem::path screenshotFolder_;
+  bool nativeScreenshots_;
+  // Screenshots taken, in order, waiting for their pattern's code.
+  struct TakenScreenshot {
+    ScreenImage image;
+    std::tm localTime{};
+  };
+  std::deque<TakenScreenshot> screenshotsTaken_;
   WindowRecorder recorder_;
   // A notice shown in the title until a moment passes (where a screenshot or a recording
   // went).

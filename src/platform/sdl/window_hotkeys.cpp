@@ -16,7 +16,7 @@ struct Hotkey {
   std::string_view help;
 };
 
-constexpr std::array<Hotkey, 8> kHotkeys{{
+constexpr std::array<Hotkey, 9> kHotkeys{{
     {SDLK_F1, KMOD_CTRL, WindowCommand::ShowKeys, "Ctrl+F1", "these keys, over the picture"},
     {SDLK_RETURN, KMOD_ALT, WindowCommand::ToggleFullScreen, "Alt+Enter", "full screen on/off"},
     {SDLK_KP_ENTER, KMOD_ALT, WindowCommand::ToggleFullScreen, "", ""},
@@ -28,6 +28,8 @@ constexpr std::array<Hotkey, 8> kHotkeys{{
     {SDLK_PRINTSCREEN, KMOD_NONE, WindowCommand::Screenshot, "Print Screen", "the same"},
     {SDLK_F6, KMOD_CTRL, WindowCommand::ToggleRecording, "Ctrl+F6",
      "start/stop recording a GIF in screenshots/"},
+    {SDLK_F7, KMOD_CTRL, WindowCommand::CopyPatternCode, "Ctrl+F7",
+     "copy the pattern's code to the clipboard"},
 }};
 
 // The key names' column over the picture.

@@ -17,6 +17,7 @@ enum class WindowCommand {
   Faster,
   Screenshot,
   ToggleRecording,
+  CopyPatternCode,
   ShowKeys
 };
 

@@ -32,13 +32,14 @@ pictures::RecordingNames newRecordingNames(const std::filesystem::path& whereGiv
   };
 }
 
-WindowRecorder::WindowRecorder(std::function<pictures::RecordingNames()> newNames)
-    : newNames_(std::move(newNames)) {}
+WindowRecorder::WindowRecorder(std::function<pictures::RecordingNames()> newNames,
+                               pictures::PixelScale scale)
+    : newNames_(std::move(newNames)), scale_(scale) {}
 
 std::optional<WindowRecorder::Outcome> WindowRecorder::toggle(
     double now, const present::ScreenSnapshot& shown) {
   if (recording_) return stop(now);
-  recording_.emplace(files::hostFileSystem(), newNames_());
+  recording_.emplace(files::hostFileSystem(), newNames_(), scale_);
   if (const std::error_code error = recording_->openError()) {
     const std::filesystem::path path = recording_->path();
     recording_.reset();
@@ -54,6 +55,10 @@ std::optional<WindowRecorder::Outcome> WindowRecorder::frameShown(
   recording_->frameShown(now, graphicsOf(shown));
   if (recording_->full()) return stop(now);
   return std::nullopt;
+}
+
+void WindowRecorder::namePattern(std::string_view code) {
+  if (recording_ && !code.empty()) recording_->namePattern(code);
 }
 
 std::optional<WindowRecorder::Outcome> WindowRecorder::stop(double now) {

@@ -1,11 +1,13 @@
 #pragma once
-// Ctrl+F6 in the window: an animated GIF of the graphics screen at its own 320 x 200, each
-// changed frame as the window showed it and for as long. The GIF is complete whenever the
+// Ctrl+F6 in the window: an animated GIF of the graphics screen at its own 320 x 200 or
+// enlarged (--record-zoom), each changed frame as the window showed it and for as long, naming
+// the pattern on show when it began. The GIF is complete whenever the
 // recording stops: by the key again, at the most frames a GIF may hold, or when z ends.
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/pictures/screen_recording.h"
 #include "present/screen_snapshot.h"
@@ -18,8 +20,10 @@ pictures::RecordingNames newRecordingNames(const std::filesystem::path& folder);
 
 class WindowRecorder {
  public:
-  // newNames gives the names a recording started now may take.
-  explicit WindowRecorder(std::function<pictures::RecordingNames()> newNames);
+  // newNames gives the names a recording started now may take; each screen pixel becomes a
+  // block of `scale`.
+  explicit WindowRecorder(std::function<pictures::RecordingNames()> newNames,
+                          pictures::PixelScale scale = {});
 
   // What the user is told when a recording ends.
   struct Outcome {
@@ -33,11 +37,14 @@ class WindowRecorder {
   std::optional<Outcome> toggle(double now, const present::ScreenSnapshot& shown);
   // A new screen on show; ends the recording when it cannot hold another frame.
   std::optional<Outcome> frameShown(double now, const present::ScreenSnapshot& shown);
+  // The code of the pattern on show, when it has come, for the running recording.
+  void namePattern(std::string_view code);
   // Ends a running recording (z is ending); nothing when none runs.
   std::optional<Outcome> stop(double now);
 
  private:
   std::function<pictures::RecordingNames()> newNames_;
+  pictures::PixelScale scale_;
   std::optional<pictures::ScreenRecording> recording_;
 };
 

@@ -55,13 +55,25 @@ void TerminalHost::receive(const std::optional<std::string>& bytes) {
   keys_.receive(bytes, TerminalKeys::Clock::now());
   const std::vector<TerminalCommand> commands = keys_.takeCommands();
   if (commands.empty()) return;
-  // Slower and faster along the window's ladder; the title says the speed, as the window's.
+  // Slower and faster along the window's ladder; the title says the speed, as the window's,
+  // and for a moment the new pace or the code of the pattern on screen (this is the program's
+  // thread, which the code is taken on).
   for (const TerminalCommand command : commands) {
+    if (command == TerminalCommand::ShowPatternCode) {
+      messages().show(patternCodeMessage(), Clock::now());
+      continue;
+    }
     pacer().setRate(command == TerminalCommand::Slower ? present::slowerSpeed(pacer().rate())
                                                        : present::fasterSpeed(pacer().rate()));
+    messages().show(present::paceMessage(pacer().rate()), Clock::now());
   }
-  messages().show(present::paceMessage(pacer().rate()), Clock::now());
   showTitle(messages().current(Clock::now()));
+}
+
+std::vector<std::string> TerminalHost::patternCodeMessage() const {
+  const std::string code = patternCodeOnScreen();
+  if (code.empty()) return {"No pattern on screen yet"};
+  return present::patternCodeMessage("Pattern code", code);
 }
 
 void TerminalHost::showTitle(const present::OnScreenMessage& message) {

@@ -6,7 +6,8 @@
 // sound when there is an audio device. When the terminal's input ends, the next poll ends
 // the program, as closing the window does. Ctrl+F11 and Ctrl+F12 step the speed as in the
 // window, and the terminal's title shows it, and for a moment what the window would tell
-// over its picture (the new pace, a save); the title before comes back at the end.
+// over its picture (the new pace, a save, the pattern's code on Ctrl+F7); the title before
+// comes back at the end.
 #include <chrono>
 #include <cstdint>
 #include <memory>
@@ -51,6 +52,8 @@ class TerminalHost final : public present::DesktopHost {
   // The terminal's title, as the window's: "Z", or the paced speed ("Z — 250 steps/s"), or
   // the message on show.
   void showTitle(const present::OnScreenMessage& message);
+  // Ctrl+F7's message: the code of the pattern on screen, whole.
+  std::vector<std::string> patternCodeMessage() const;
 
   bool requested_;
   TerminalSession session_;

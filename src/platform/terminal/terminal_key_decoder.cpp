@@ -98,9 +98,11 @@ std::optional<std::string> tildeKey(int number, Modifiers m) {
   return std::nullopt;
 }
 
-// xterm's F11 and F12 are "ESC [ 23 ~" and "ESC [ 24 ~"; with Ctrl they step the speed.
+// xterm's F7, F11 and F12 are "ESC [ 18 ~", "ESC [ 23 ~" and "ESC [ 24 ~"; with Ctrl they
+// show the pattern's code and step the speed, as in the window.
 std::optional<TerminalCommand> tildeCommand(int number, Modifiers m) {
   if (!m.ctrl || m.shift || m.alt) return std::nullopt;
+  if (number == 18) return TerminalCommand::ShowPatternCode;
   if (number == 23) return TerminalCommand::Slower;
   if (number == 24) return TerminalCommand::Faster;
   return std::nullopt;
@@ -129,8 +131,9 @@ Sequence controlSequence(std::string_view bytes) {
     } else if (c >= 0x40 && c <= 0x7E) {
       const Modifiers m = modifiersOf(parameters.size() > 1 ? parameters[1] : 1);
       if (c != '~') return {Sequence::State::Complete, at + 1, letterKey(c, m)};
-      return {Sequence::State::Complete, at + 1, tildeKey(parameters[0], m),
-              tildeCommand(parameters[0], m)};
+      const std::optional<TerminalCommand> command = tildeCommand(parameters[0], m);
+      return {Sequence::State::Complete, at + 1,
+              command ? std::nullopt : tildeKey(parameters[0], m), command};
     } else if (c < 0x20 || c > 0x3F) {
       return {Sequence::State::Complete, at, std::nullopt};  // broken: drop what came so far
     }

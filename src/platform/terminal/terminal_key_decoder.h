@@ -2,7 +2,7 @@
 // Turns the bytes a terminal sends into the program's key codes: characters (UTF-8 turned
 // into the PC character set), and the escape sequences of cursor, editing and function keys
 // into character 0 and the PC scan code. The keys z keeps for itself, as the window does
-// (Ctrl+F11, Ctrl+F12), become commands instead, which the program never sees.
+// (Ctrl+F7, Ctrl+F11, Ctrl+F12), become commands instead, which the program never sees.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,7 +11,7 @@
 
 namespace z::terminal {
 
-enum class TerminalCommand { Slower, Faster };
+enum class TerminalCommand { Slower, Faster, ShowPatternCode };
 
 class TerminalKeyDecoder {
  public:
