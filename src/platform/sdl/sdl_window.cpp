@@ -58,20 +58,35 @@ SdlWindow::~SdlWindow() {
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-void SdlWindow::show(std::span<const std::uint32_t> frame, bool graphics) {
+present::Extent SdlWindow::drawableSize() const {
   present::Extent drawable{};
   SDL_GetRendererOutputSize(renderer_, &drawable.width, &drawable.height);
-  if (drawable.width <= 0 || drawable.height <= 0) return;
-  if (texture_ == nullptr || drawable.width != textureSize_.width ||
-      drawable.height != textureSize_.height) {
-    if (texture_ != nullptr) SDL_DestroyTexture(texture_);
-    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                 drawable.width, drawable.height);
-    if (texture_ == nullptr) return;
-    SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
-    textureSize_ = drawable;
-    scaledSource_ = {0, 0};
+  return drawable;
+}
+
+bool SdlWindow::prepareTexture(present::Extent drawable, bool& ready) {
+  ready = drawable.width > 0 && drawable.height > 0;
+  if (!ready) return false;
+  if (texture_ != nullptr && drawable.width == textureSize_.width &&
+      drawable.height == textureSize_.height) {
+    return false;
   }
+  if (texture_ != nullptr) SDL_DestroyTexture(texture_);
+  texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                               drawable.width, drawable.height);
+  ready = texture_ != nullptr;
+  if (!ready) return false;
+  SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
+  textureSize_ = drawable;
+  scaledSource_ = {0, 0};
+  return true;
+}
+
+void SdlWindow::show(std::span<const std::uint32_t> frame, bool graphics) {
+  const present::Extent drawable = drawableSize();
+  bool ready = false;
+  prepareTexture(drawable, ready);
+  if (!ready) return;
   // The screen at its own resolution: graphics pixels are two frame pixels wide.
   const int step = graphics ? 2 : 1;
   const present::Extent source{present::kFrameWidth / step, present::kFrameHeight};
@@ -87,6 +102,31 @@ void SdlWindow::show(std::span<const std::uint32_t> frame, bool graphics) {
   SDL_UnlockTexture(texture_);
   SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
   SDL_RenderPresent(renderer_);
+}
+
+present::FineLook::Painted SdlWindow::showFine(present::FineLook& look,
+                                               const std::array<int, 4>& pixelColors,
+                                               bool everything) {
+  using Painted = present::FineLook::Painted;
+  const present::Extent drawable = drawableSize();
+  bool ready = false;
+  everything = prepareTexture(drawable, ready) || everything;
+  if (!ready) return Painted::NotReady;
+  const Painted painted =
+      look.paint({drawable.width, drawable.height}, pixelColors, everything,
+                 [&](const fine::Rectangle& area, const present::FinePixels& pixels) {
+                   const SDL_Rect rect{area.x, area.y, area.width, area.height};
+                   void* out = nullptr;
+                   int pitch = 0;
+                   if (SDL_LockTexture(texture_, &rect, &out, &pitch) != 0) return;
+                   pixels.write(area, static_cast<std::uint32_t*>(out), pitch / 4);
+                   SDL_UnlockTexture(texture_);
+                 });
+  if (painted == Painted::Drawn) {
+    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    SDL_RenderPresent(renderer_);
+  }
+  return painted;
 }
 
 void SdlWindow::toggleFullScreen() {

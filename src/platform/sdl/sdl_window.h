@@ -3,6 +3,7 @@
 // at the full resolution of high-density displays. Lives on the main thread.
 #include <SDL.h>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "platform/cli/desktop_command_line.h"
+#include "present/fine_look.h"
 #include "present/picture_scaling.h"
 
 namespace z::sdl {
@@ -24,6 +26,12 @@ class SdlWindow {
 
   // A painted frame (frame_painter.h); in graphics mode its pixels are two wide.
   void show(std::span<const std::uint32_t> frame, bool graphics);
+  // The fine look at the drawable area's own size: only the areas that changed, or all of
+  // it when `everything`. NotReady (nothing shown) while the grid is at another size.
+  present::FineLook::Painted showFine(present::FineLook& look,
+                                      const std::array<int, 4>& pixelColors, bool everything);
+  // The drawable area in the display's pixels (the fine look's output size).
+  present::Extent drawableSize() const;
   void toggleFullScreen();
   void setTitle(const std::string& title);
   // The display's refresh period in seconds.
@@ -31,6 +39,9 @@ class SdlWindow {
 
  private:
   SdlWindow() = default;
+  // A streaming texture of the drawable area's size; true when it was made anew (its pixels
+  // are not yet drawn). False in `ready` when there is none.
+  bool prepareTexture(present::Extent drawable, bool& ready);
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;

@@ -39,8 +39,10 @@ SdlWindowHost::SdlWindowHost(std::unique_ptr<SdlWindow> window, const cli::Deskt
                              std::filesystem::path screenshotFolder)
     : present::DesktopHost(options, std::make_unique<SdlToneOutput>(options.mute)),
       window_(std::move(window)),
+      startsFine_(options.look == cli::Look::Fine),
       frame_(static_cast<std::size_t>(present::kFrameWidth * present::kFrameHeight),
              present::framePixel(0)),
+      look_(options.look),
       screenshotFolder_(std::move(screenshotFolder)),
       recorder_([this] { return newRecordingPath(screenshotFolder_); }) {
   if (options.stats) rateReport_.emplace(std::cerr, Clock::now(), 0);
@@ -51,7 +53,10 @@ std::string SdlWindowHost::pollKey() { return keys_.pop(); }
 
 std::string SdlWindowHost::pollKeyWaiting() { return keys_.popWaiting(kKeyWait); }
 
-void SdlWindowHost::present(const Screen& screen) { frames_.offer(screen); }
+void SdlWindowHost::present(const Screen& screen) {
+  frames_.offer(screen);
+  fine_.offer();
+}
 
 bool SdlWindowHost::waitForKeyUntil(present::StepPacer::Clock::time_point deadline) {
   return keys_.waitForKey(deadline);
@@ -65,6 +70,7 @@ void SdlWindowHost::runEventLoop(const std::atomic<bool>& programFinished) {
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) handle(event);
     frames_.request();
+    fine_.request();
     showFrame();
     if (rateReport_) rateReport_->update(Clock::now(), stepsCompleted());
     if (!notice_.empty() && Clock::now() >= noticeUntil_) {
@@ -88,6 +94,7 @@ void SdlWindowHost::showFrame() {
   if (newScreen && recorder_.recording()) {
     tell(recorder_.frameShown(seconds(Clock::now()), shown_));
   }
+  if (showFine()) return;
   const bool cursorLit = present::cursorLitAt(seconds(Clock::now()));
   const bool cursorShown = shown_.mode == kTextMode && shown_.cursorVisible;
   if (!newScreen && !windowNeedsDrawing_ && (!cursorShown || cursorLit == shownCursorLit_)) {
@@ -98,6 +105,27 @@ void SdlWindowHost::showFrame() {
   if (rateReport_) rateReport_->frameShown();
   shownCursorLit_ = cursorLit;
   windowNeedsDrawing_ = false;
+}
+
+bool SdlWindowHost::showFine() {
+  const bool fine = look_ == cli::Look::Fine;
+  const present::Extent drawable = window_->drawableSize();
+  fine_.show(fine ? std::optional<fine::Extent>({drawable.width, drawable.height}) : std::nullopt);
+  using Painted = present::FineLook::Painted;
+  const Painted painted =
+      fine && shown_.mode == kGraphicsMode
+          ? window_->showFine(fine_, shown_.pixelColors, windowNeedsDrawing_ || !fineShown_)
+          : Painted::NotReady;
+  if (painted == Painted::NotReady) {
+    // The exact frame in its place, at once and whole.
+    if (fineShown_) windowNeedsDrawing_ = true;
+    fineShown_ = false;
+    return false;
+  }
+  fineShown_ = true;
+  windowNeedsDrawing_ = false;
+  if (painted == Painted::Drawn && rateReport_) rateReport_->frameShown();
+  return true;
 }
 
 void SdlWindowHost::handle(const SDL_Event& event) {
@@ -140,6 +168,9 @@ void SdlWindowHost::perform(WindowCommand command, bool repeated) {
       break;
     case WindowCommand::ToggleRecording:
       if (!repeated) tell(recorder_.toggle(seconds(Clock::now()), shown_));
+      break;
+    case WindowCommand::ToggleLook:
+      if (!repeated) look_ = look_ == cli::Look::Fine ? cli::Look::Exact : cli::Look::Fine;
       break;
   }
   showTitle();

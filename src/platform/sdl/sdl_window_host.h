@@ -16,6 +16,7 @@
 #include "platform/sdl/sdl_window.h"
 #include "platform/sdl/window_recorder.h"
 #include "present/desktop_host.h"
+#include "present/fine_look.h"
 #include "present/frame_exchange.h"
 #include "present/key_queue.h"
 #include "present/rate_report.h"
@@ -33,6 +34,7 @@ class SdlWindowHost final : public present::DesktopHost {
   std::string pollKey() override;
   std::string pollKeyWaiting() override;
   void present(const Screen& screen) override;
+  void watchScreen(Screen& screen) override { fine_.watch(screen, startsFine_); }
   bool probeColorDisplay() override { return true; }
 
   // Main thread: runs until `programFinished` is set.
@@ -47,6 +49,8 @@ class SdlWindowHost final : public present::DesktopHost {
   void handle(const SDL_Event& event);
   void perform(WindowCommand command, bool repeated);
   void showFrame();
+  // Shows the fine look where it is on and ready; false when the exact frame is to be shown.
+  bool showFine();
   void saveScreenshot();
   void showTitle();
   void tell(const std::optional<WindowRecorder::Outcome>& outcome);
@@ -54,6 +58,8 @@ class SdlWindowHost final : public present::DesktopHost {
   std::unique_ptr<SdlWindow> window_;
   present::KeyQueue keys_;
   present::FrameExchange frames_;
+  present::FineLook fine_;
+  const bool startsFine_;  // the look the command line chose
 
   // Main thread only.
   KeyTranslator translator_;
@@ -62,6 +68,8 @@ class SdlWindowHost final : public present::DesktopHost {
   bool shownCursorLit_ = false;
   bool windowNeedsDrawing_ = true;
   std::vector<std::uint32_t> frame_;
+  cli::Look look_;
+  bool fineShown_ = false;  // the window shows the fine look
   std::optional<present::RateReport> rateReport_;
   std::filesystem::path screenshotFolder_;
   WindowRecorder recorder_;

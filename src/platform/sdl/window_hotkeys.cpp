@@ -16,7 +16,7 @@ struct Hotkey {
   std::string_view help;
 };
 
-constexpr std::array<Hotkey, 7> kHotkeys{{
+constexpr std::array<Hotkey, 8> kHotkeys{{
     {SDLK_RETURN, KMOD_ALT, WindowCommand::ToggleFullScreen, "Alt+Enter", "full screen on/off"},
     {SDLK_KP_ENTER, KMOD_ALT, WindowCommand::ToggleFullScreen, "", ""},
     {SDLK_F11, KMOD_CTRL, WindowCommand::Slower, "Ctrl+F11",
@@ -28,6 +28,8 @@ constexpr std::array<Hotkey, 7> kHotkeys{{
     {SDLK_PRINTSCREEN, KMOD_NONE, WindowCommand::Screenshot, "Print Screen", "the same"},
     {SDLK_F6, KMOD_CTRL, WindowCommand::ToggleRecording, "Ctrl+F6",
      "start/stop recording the graphics screen as an animated GIF in the screenshots folder"},
+    {SDLK_F8, KMOD_CTRL, WindowCommand::ToggleLook, "Ctrl+F8",
+     "the exact look or the fine look (figures at the window's resolution)"},
 }};
 
 }  // namespace

@@ -10,7 +10,14 @@
 
 namespace z::sdl {
 
-enum class WindowCommand { ToggleFullScreen, Slower, Faster, Screenshot, ToggleRecording };
+enum class WindowCommand {
+  ToggleFullScreen,
+  Slower,
+  Faster,
+  Screenshot,
+  ToggleRecording,
+  ToggleLook
+};
 
 std::optional<WindowCommand> windowHotkey(SDL_Keycode key, std::uint16_t modifiers);
 

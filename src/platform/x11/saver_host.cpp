@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <utility>
 
 #include "present/frame_painter.h"
 
@@ -32,7 +33,8 @@ SaverHost::SaverHost(std::unique_ptr<X11WindowPainter> painter, const cli::Deskt
     : DesktopHost(saverOptions(options), std::make_unique<present::Silence>()),
       painter_(std::move(painter)),
       frame_(static_cast<std::size_t>(present::kFrameWidth * present::kFrameHeight),
-             present::framePixel(0)) {}
+             present::framePixel(0)),
+      fineLook_(options.look == cli::Look::Fine) {}
 
 std::string SaverHost::pollKey() { return keys_.pop(); }
 
@@ -53,6 +55,7 @@ void SaverHost::runEventLoop(const std::atomic<bool>& programFinished, int signa
     }
     if (!ending) {
       frames_.request();
+      fine_.request();
       showFrame();
     }
     nextFrame = std::max(nextFrame + kFramePeriod, Clock::now());
@@ -70,7 +73,19 @@ void SaverHost::runEventLoop(const std::atomic<bool>& programFinished, int signa
 }
 
 void SaverHost::showFrame() {
-  if (!frames_.takeLatest(shown_, shownSerial_) && !painter_->needsPainting()) return;
+  const bool newScreen = frames_.takeLatest(shown_, shownSerial_);
+  if (fineLook_) {
+    const present::Extent output = painter_->extent();
+    fine_.show(fine::Extent{output.width, output.height});
+    if (shown_.mode == kGraphicsMode &&
+        painter_->showFine(fine_, shown_.pixelColors) != present::FineLook::Painted::NotReady) {
+      fineShown_ = true;
+      return;
+    }
+  }
+  // The exact frame, whole, in place of a fine picture not yet at the window's size.
+  const bool wasFine = std::exchange(fineShown_, false);
+  if (!newScreen && !painter_->needsPainting() && !wasFine) return;
   // No cursor blinks in a screen saver: only the graphics screen is ever shown.
   present::paintFrame(shown_, false, frame_);
   painter_->show(frame_, shown_.mode == kGraphicsMode);

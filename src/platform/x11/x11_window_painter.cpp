@@ -3,6 +3,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <algorithm>
 #include <atomic>
 #include <stdexcept>
 
@@ -29,13 +30,15 @@ struct X11WindowPainter::Connection {
   Display* display = nullptr;
   GC gc = nullptr;
   XImage* image = nullptr;
+  XImage* band = nullptr;  // over the painter's band of rows
   Visual* visual = nullptr;
   int depth = 0;
 
   ~Connection() {
-    if (image != nullptr) {
-      image->data = nullptr;  // the pixels belong to the painter
-      XDestroyImage(image);
+    for (XImage* i : {image, band}) {
+      if (i == nullptr) continue;
+      i->data = nullptr;  // the pixels belong to the painter
+      XDestroyImage(i);
     }
     if (gc != nullptr) XFreeGC(display, gc);
     if (display != nullptr) XCloseDisplay(display);
@@ -65,7 +68,6 @@ X11WindowPainter::X11WindowPainter(const DrawTarget& target, cli::ScaleMode scal
   // and its end. Input stays with the owner.
   XSelectInput(x_->display, window_, StructureNotifyMask | ExposureMask);
   x_->gc = XCreateGC(x_->display, window_, 0, nullptr);
-  makeImage();
   XSync(x_->display, False);
   if (windowLost.load())
     throw std::runtime_error("the window " + std::to_string(window_) + " is gone");
@@ -101,7 +103,7 @@ bool X11WindowPainter::handleEvents() {
       case ConfigureNotify:
         if (event.xconfigure.width != extent_.width || event.xconfigure.height != extent_.height) {
           extent_ = {event.xconfigure.width, event.xconfigure.height};
-          makeImage();
+          needsPainting_ = true;
         }
         break;
       case Expose:
@@ -118,6 +120,10 @@ bool X11WindowPainter::handleEvents() {
 }
 
 void X11WindowPainter::show(std::span<const std::uint32_t> frame, bool graphics) {
+  if (x_->image == nullptr || x_->image->width != extent_.width ||
+      x_->image->height != extent_.height) {
+    makeImage();
+  }
   const int step = graphics ? 2 : 1;
   const present::Extent source{present::kFrameWidth / step, present::kFrameHeight};
   if (extent_.width != plannedFor_.width || extent_.height != plannedFor_.height ||
@@ -132,6 +138,63 @@ void X11WindowPainter::show(std::span<const std::uint32_t> frame, bool graphics)
             static_cast<unsigned>(extent_.width), static_cast<unsigned>(extent_.height));
   XFlush(x_->display);
   needsPainting_ = false;
+}
+
+}  // namespace z::x11
+
+namespace z::x11 {
+namespace {
+
+// The band's size: a few rows of the widest window, small enough to stay in the cache.
+constexpr std::size_t kBandPixels = 64 * 1024;
+
+}  // namespace
+
+present::FineLook::Painted X11WindowPainter::showFine(present::FineLook& look,
+                                                      const std::array<int, 4>& pixelColors) {
+  using Painted = present::FineLook::Painted;
+  // Only the fine look is shown meanwhile: the exact frame's memory is given back.
+  if (x_->image != nullptr) {
+    x_->image->data = nullptr;
+    XDestroyImage(x_->image);
+    x_->image = nullptr;
+    std::vector<std::uint32_t>().swap(pixels_);
+  }
+  const Painted painted =
+      look.paint({extent_.width, extent_.height}, pixelColors, needsPainting_,
+                 [this](const fine::Rectangle& area, const present::FinePixels& pixels) {
+                   sendFine(area, pixels);
+                 });
+  if (painted == Painted::NotReady) return painted;
+  XFlush(x_->display);
+  needsPainting_ = false;
+  return painted;
+}
+
+void X11WindowPainter::sendFine(const fine::Rectangle& area, const present::FinePixels& pixels) {
+  // As wide as the window, so that any area's rows fit.
+  if (x_->band == nullptr || x_->band->width != extent_.width) {
+    if (x_->band != nullptr) {
+      x_->band->data = nullptr;
+      XDestroyImage(x_->band);
+    }
+    const int rows =
+        std::max(1, static_cast<int>(kBandPixels / static_cast<std::size_t>(extent_.width)));
+    band_.assign(static_cast<std::size_t>(extent_.width) * static_cast<std::size_t>(rows), 0);
+    x_->band =
+        XCreateImage(x_->display, x_->visual, static_cast<unsigned>(x_->depth), ZPixmap, 0,
+                     reinterpret_cast<char*>(band_.data()), static_cast<unsigned>(extent_.width),
+                     static_cast<unsigned>(rows), 32, extent_.width * 4);
+    if (x_->band == nullptr || x_->band->bits_per_pixel != 32) {
+      throw std::runtime_error("the window's pixels are not 32 bits wide");
+    }
+  }
+  for (int y = area.y; y < area.y + area.height; y += x_->band->height) {
+    const int rows = std::min(x_->band->height, area.y + area.height - y);
+    pixels.write({area.x, y, area.width, rows}, band_.data(), x_->band->width);
+    XPutImage(x_->display, window_, x_->gc, x_->band, 0, 0, area.x, y,
+              static_cast<unsigned>(area.width), static_cast<unsigned>(rows));
+  }
 }
 
 }  // namespace z::x11

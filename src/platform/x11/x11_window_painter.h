@@ -3,6 +3,7 @@
 // scaled as the desktop window scales them. It only watches the window (its size, exposure
 // and end) and paints it; it never reads its input, never changes its size or properties and
 // never destroys it.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -11,6 +12,7 @@
 
 #include "platform/cli/desktop_command_line.h"
 #include "platform/x11/draw_target.h"
+#include "present/fine_look.h"
 #include "present/picture_scaling.h"
 #include "present/window_layout.h"
 
@@ -33,6 +35,11 @@ class X11WindowPainter {
   // Paints the 640 x 200 frame letterboxed into the whole window; `graphics`: the frame holds
   // the graphics screen, each of its pixels two frame pixels wide.
   void show(std::span<const std::uint32_t> frame, bool graphics);
+  // The fine look at the window's own size: only the areas that changed, or all of it when
+  // the window needs painting. NotReady (nothing painted) while the grid is at another size.
+  present::FineLook::Painted showFine(present::FineLook& look,
+                                      const std::array<int, 4>& pixelColors);
+  present::Extent extent() const { return extent_; }
 
   WindowId window() const { return window_; }
 
@@ -40,12 +47,16 @@ class X11WindowPainter {
   struct Connection;
   void readGeometry();
   void makeImage();
+  // Sends `area` of the window from `pixels`, a band of rows at a time through a small image.
+  void sendFine(const fine::Rectangle& area, const present::FinePixels& pixels);
 
   std::unique_ptr<Connection> x_;
   WindowId window_ = 0;
   present::Extent extent_{0, 0};
   bool needsPainting_ = true;
+  // The exact frame scaled to the whole window; made only when it is first shown.
   std::vector<std::uint32_t> pixels_;
+  std::vector<std::uint32_t> band_;
   cli::ScaleMode scale_;
   // The plan for the current window size and source width; replanned when either changes.
   present::PictureScaling scaling_;
