@@ -77,13 +77,16 @@ void SaverHost::showFrame() {
   if (fineLook_) {
     const present::Extent output = painter_->extent();
     fine_.show(fine::Extent{output.width, output.height});
-    if (shown_.mode == kGraphicsMode &&
-        painter_->showFine(fine_, shown_.pixelColors) != present::FineLook::Painted::NotReady) {
-      fineShown_ = true;
+    // Until the grid is at the window's size the window keeps what it shows: the exact
+    // frame meanwhile would take a picture of the whole window's size in memory.
+    if (shown_.mode == kGraphicsMode || shownSerial_ == 0) {
+      if (painter_->showFine(fine_, shown_.pixelColors) != present::FineLook::Painted::NotReady) {
+        fineShown_ = true;
+      }
       return;
     }
   }
-  // The exact frame, whole, in place of a fine picture not yet at the window's size.
+  // A text screen, whole.
   const bool wasFine = std::exchange(fineShown_, false);
   if (!newScreen && !painter_->needsPainting() && !wasFine) return;
   // No cursor blinks in a screen saver: only the graphics screen is ever shown.
