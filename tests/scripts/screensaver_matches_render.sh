@@ -3,7 +3,10 @@
 # another program, with --seed 5 at 10 steps a second, is caught between two steps by a
 # screenshot; the CGA pixel at the centre of each block of the letterboxed picture must give,
 # byte for byte, the 320 x 200 PNG of z-render --seed 5 with AutoRun on after some number of
-# steps. The screenshot stays in the build folder (screensaver_matches_render.png).
+# steps. Then the same with --look fine: the 4:3 picture must be, pixel for pixel, z-render
+# --look fine at the window's size after some number of steps (black bars instead of the
+# background around it), so the figures follow the exact screen's drawing and show only its
+# colours. The screenshots stay in the build folder (screensaver_matches_render*.png).
 # Arguments: the z program, the z-render program, the test-window program.
 set -euo pipefail
 here="$(dirname "$0")"
@@ -13,7 +16,7 @@ source "$here/lib/screensaver.sh"
 z="$1"
 render="$(realpath "$2")"
 shots="$(dirname "$z")"
-require_tools Xvfb xwd xwininfo convert python3
+require_tools Xvfb xwd xwininfo convert compare python3
 start_screensaver_session
 
 # 1200 x 800 is wider than 4:3: the picture is 1066 x 800, 67 pixels in from the left, so
@@ -30,19 +33,7 @@ ends_on_signal TERM
 
 # The picture's CGA pixels, sampled at the centres of their blocks.
 convert "$png" -crop "$picture" +repage rgb:"$WORK/shown.rgb"
-python3 - "$WORK/shown.rgb" "$WORK/shown-cga.rgb" 1066 800 <<'PY'
-import sys
-data = open(sys.argv[1], "rb").read()
-width, height = int(sys.argv[3]), int(sys.argv[4])
-out = bytearray()
-for cy in range(200):
-    y = int((cy + 0.5) * height / 200)
-    for cx in range(320):
-        x = int((cx + 0.5) * width / 320)
-        at = (y * width + x) * 3
-        out += data[at:at + 3]
-open(sys.argv[2], "wb").write(out)
-PY
+cga_of_picture "$WORK/shown.rgb" 1066 800 "$WORK/shown-cga.rgb"
 
 # z-render with AutoRun switched on at the first step's poll: the drift and boredom draws
 # come out the same, since no fluidity is set and no pattern is bored within seconds.
@@ -55,4 +46,32 @@ for steps in $(seq 0 150); do
 done
 [ -n "$matched" ] || fail "the screen saver's picture is z-render's after no number of steps up to 150 (see $png)"
 echo "the screen saver showed z-render --seed 5 after $matched steps, byte for byte"
+
+# 1067 x 800 by the fine grid's rounding, 66 pixels in.
+picture="1067x800+106+30"
+exact="$png"
+start_saver "$z" --window-id "$TW_ID" --look fine --seed 5 --speed 10
+png="$shots/screensaver_matches_render_fine.png"
+# The window still shows the exact picture until the fine look's first frame.
+for attempt in $(seq 50); do
+  screenshot "$png"
+  [ "$(compare -metric AE "$png" "$exact" null: 2>&1 || true)" != 0 ] && break
+  sleep 0.2
+done
+sleep 1
+screenshot "$png"
+ends_on_signal TERM
+convert "$png" -crop "$picture" +repage "$WORK/shown.png"
+matched=""
+for steps in $(seq 0 150); do
+  (cd "$WORK" && "$render" --seed 5 --keys autorun.keys --steps "$steps" --look fine \
+    --size 1200x800 --png render.png)
+  convert "$WORK/render.png" -crop 1067x800+66+0 +repage "$WORK/drawn.png"
+  if [ "$(compare -metric AE "$WORK/shown.png" "$WORK/drawn.png" null: 2>&1 || true)" = 0 ]; then
+    matched="$steps"
+    break
+  fi
+done
+[ -n "$matched" ] || fail "the fine look is z-render's after no number of steps up to 150 (see $png)"
+echo "the screen saver's fine look is z-render --look fine after $matched steps, pixel for pixel"
 echo PASS

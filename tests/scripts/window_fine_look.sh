@@ -62,18 +62,7 @@ send_keys ctrl+F8
 sleep 0.3
 screenshot "$shots/window_fine_look_exact.png"
 convert "$shots/window_fine_look_exact.png" -crop "$grid" +repage rgb:"$WORK/shown.rgb"
-python3 - "$WORK/shown.rgb" "$WORK/shown-cga.rgb" "$PW" "$PH" <<'PY'
-import sys
-data = open(sys.argv[1], "rb").read()
-width, height = int(sys.argv[3]), int(sys.argv[4])
-out = bytearray()
-for cy in range(200):
-    y = int((cy + 0.5) * height / 200)
-    for cx in range(320):
-        x = int((cx + 0.5) * width / 320)
-        out += data[(y * width + x) * 3:(y * width + x) * 3 + 3]
-open(sys.argv[2], "wb").write(out)
-PY
+cga_of_picture "$WORK/shown.rgb" "$PW" "$PH" "$WORK/shown-cga.rgb"
 cmp -s "$WORK/shown-cga.rgb" "$WORK/exact.rgb" ||
   fail "Ctrl+F8 did not show the exact picture (see $shots/window_fine_look_exact.png)"
 
