@@ -16,6 +16,9 @@ namespace {
 // destroys while z paints it raises BadWindow or BadDrawable, which ends the painting.
 std::atomic<bool> windowLost{false};
 
+// The fine look's band: a few rows of the widest window, small enough to stay in the cache.
+constexpr std::size_t kBandPixels = std::size_t{64} * 1024;
+
 int recordError(Display* /*display*/, XErrorEvent* error) {
   if (error->error_code == BadWindow || error->error_code == BadDrawable ||
       error->error_code == BadMatch) {
@@ -140,15 +143,6 @@ void X11WindowPainter::show(std::span<const std::uint32_t> frame, bool graphics)
   needsPainting_ = false;
 }
 
-}  // namespace z::x11
-
-namespace z::x11 {
-namespace {
-
-// The band's size: a few rows of the widest window, small enough to stay in the cache.
-constexpr std::size_t kBandPixels = 64 * 1024;
-
-}  // namespace
 
 present::FineLook::Painted X11WindowPainter::showFine(present::FineLook& look,
                                                       const std::array<int, 4>& pixelColors) {
