@@ -1,9 +1,11 @@
-# Thin wrapper over the CMake presets. `make run` builds and starts z; `make test` builds
-# and runs every test. Both install missing Debian packages first.
+# Thin wrapper over the CMake presets. Each command first installs the missing Debian
+# packages of its own use (scripts/install-deps.sh): `make run` only what z needs, then builds
+# z alone and starts it; `make test` everything, then builds and runs every test.
 .PHONY: all deps build run test sanitize clang bench fuzz web bench-web format tidy install deb clean
 
 all: build
 
+# What every use needs, as CI does.
 deps:
 	@bash scripts/install-deps.sh
 
@@ -11,8 +13,12 @@ build: deps
 	cmake --preset default
 	cmake --build --preset default
 
-run: build
-	./build/default/apps/z
+# The program alone, in a build of its own without the tests.
+run:
+	@bash scripts/install-deps.sh run
+	cmake --preset run
+	cmake --build --preset run --target z
+	./build/run/apps/z
 
 test: build
 	ctest --preset default
@@ -36,9 +42,13 @@ fuzz: deps
 	bash scripts/run-fuzzers.sh
 
 # The browser build: build/web/index.html with z.js and z.wasm (open it through a web server,
-# e.g. `python3 -m http.server -d build/web -b 127.0.0.1`). Its icons are the native build's.
-web: build
-	cmake --preset web
+# e.g. `python3 -m http.server -d build/web -b 127.0.0.1`). Its icons are the native build's,
+# made by the program's own build (preset run).
+web:
+	@bash scripts/install-deps.sh web
+	cmake --preset run
+	cmake --build --preset run --target icons
+	cmake --preset web -DZ_WEB_ICONS=$(CURDIR)/build/run/data/icons
 	cmake --build --preset web
 
 # Generation steps a second in the browser beside z-render, measured in one go.

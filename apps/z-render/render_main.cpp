@@ -1,5 +1,6 @@
 #include "z-render/render_main.h"
 
+#include "z-render/contact_sheet_run.h"
 #include "z-render/picture_conversion.h"
 #include "z-render/render_options.h"
 #include "z-render/render_run.h"
@@ -20,6 +21,8 @@ int renderMain(std::span<const std::string_view> args, std::ostream& out, std::o
         return convertPictureToPng(commandLine.convert, out, err);
       case CommandLine::Action::Run:
         return runRender(commandLine.run, out, err);
+      case CommandLine::Action::Sheet:
+        return runContactSheet(commandLine, out, err);
     }
   } catch (const UsageError& e) {
     err << "z-render: " << e.what() << " (z-render --help shows the usage)\n";

@@ -3,6 +3,7 @@
 #include <functional>
 #include <limits>
 #include <map>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -17,6 +18,9 @@ const char kRenderUsage[] =
     "           [--pic FILE] [--png FILE] [--state FILE] [--sound-log FILE] [--text FILE]\n"
     "           [--gif FILE [--gif-every K] [--gif-delay CS]] [--prm FILE]\n"
     "           [--zoom N] [--aspect] [--look exact|fine] [--size WxH] [--svg FILE]\n"
+    "           [--pattern CODE] [--print-pattern]\n"
+    "  z-render --sheet FIRST-LAST | --sheet-codes FILE --png FILE [--columns C]\n"
+    "           [--steps N] [--keys FILE] [--zoom N] [--aspect] [--drives DIR]\n"
     "  z-render --pic-to-png IN.PIC OUT.png [--background N] [--palette 0|1|2]\n"
     "           [--zoom N] [--aspect]\n"
     "  z-render --help | --version\n"
@@ -41,6 +45,14 @@ const char kRenderUsage[] =
     "  --gif-every K         a GIF frame every K generation steps (default 10)\n"
     "  --gif-delay CS        hundredths of a second each frame shows, 2..65535 (default 4)\n"
     "  --prm FILE            start the run from a saved parameter set, read as \"r\" reads it\n"
+    "  --pattern CODE        start from a pattern code instead of the first random pattern;\n"
+    "                        the clock starts where the code's pattern began\n"
+    "  --print-pattern       print the code of the pattern on the screen at the end\n"
+    "  --sheet FIRST-LAST    a contact sheet of the seeds FIRST to LAST (at most 1000) in\n"
+    "                        one PNG: each run's screen, labelled with its seed\n"
+    "  --sheet-codes FILE    a contact sheet of the pattern codes of FILE, one a line,\n"
+    "                        labelled with their line numbers\n"
+    "  --columns C           pictures in a row of the contact sheet, 1..100 (default 5)\n"
     "  --zoom N              enlarge the PNG or GIF: each pixel N x N, N from 1 to 10\n"
     "  --aspect              the 4:3 shape of the display: each pixel 5 x 6 (with --zoom N:\n"
     "                        N wide and the nearest whole number to 1.2 N tall)\n"
@@ -127,8 +139,22 @@ fine::Extent parseSize(std::string_view option, std::string_view text) {
                    quoted(text));
 }
 
-// Image settings shape the pictures of a run and of a conversion alike.
-enum class Group { Run, Convert, ConvertSetting, ImageSetting };
+// FIRST-LAST, two seeds with FIRST <= LAST, at most kMaxSheetTiles of them ("-5-4", "-9--1").
+SeedRange parseSeedRange(std::string_view option, std::string_view text) {
+  const std::size_t dash = text.find('-', 1);
+  if (dash != std::string_view::npos) {
+    const i16 first = cli::parseSeed(option, text.substr(0, dash));
+    const i16 last = cli::parseSeed(option, text.substr(dash + 1));
+    const int count = last - first + 1;
+    if (count >= 1 && static_cast<std::size_t>(count) <= kMaxSheetTiles) return {first, last};
+  }
+  throw UsageError(std::string(option) + " needs FIRST-LAST, two seeds with FIRST <= LAST and " +
+                   "at most " + std::to_string(kMaxSheetTiles) + " of them, not " + quoted(text));
+}
+
+// Image settings shape the pictures of a run and of a conversion alike; a contact sheet's
+// runs take the run settings that shape a picture.
+enum class Group { Run, Convert, ConvertSetting, ImageSetting, Sheet, SheetSetting };
 
 struct Option {
   Group group;
@@ -197,6 +223,30 @@ const std::map<std::string_view, Option>& options() {
       {"--prm",
        {Group::Run, [](CommandLine& c, Reader& r,
                        std::string_view o) { c.run.prmFile = parsePath(o, r.value(o)); }}},
+      {"--pattern",
+       {Group::Run,
+        [](CommandLine& c, Reader& r, std::string_view o) {
+          const std::string_view code = r.value(o);
+          try {
+            c.run.pattern = decodePatternCode(code);
+          } catch (const PatternCodeError& e) {
+            throw UsageError(std::string(o) + " " + quoted(code) + ": " + e.what());
+          }
+        }}},
+      {"--print-pattern",
+       {Group::Run, [](CommandLine& c, Reader&, std::string_view) { c.run.printPattern = true; }}},
+      {"--sheet",
+       {Group::Sheet, [](CommandLine& c, Reader& r,
+                         std::string_view o) { c.sheet.seeds = parseSeedRange(o, r.value(o)); }}},
+      {"--sheet-codes",
+       {Group::Sheet, [](CommandLine& c, Reader& r,
+                         std::string_view o) { c.sheet.codesFile = parsePath(o, r.value(o)); }}},
+      {"--columns",
+       {Group::SheetSetting,
+        [](CommandLine& c, Reader& r, std::string_view o) {
+          c.sheet.columns =
+              static_cast<int>(parseInteger(o, r.value(o), 1, 100, "a whole number from 1 to 100"));
+        }}},
       {"--zoom",
        {Group::ImageSetting,
         [](CommandLine& c, Reader& r, std::string_view o) {
@@ -260,6 +310,7 @@ void checkFileRoles(const CommandLine& commandLine) {
   std::vector<NamedFile> inputs;
   std::vector<NamedFile> outputs;
   bool digest = false;
+  bool printPattern = false;
   if (commandLine.action == CommandLine::Action::Convert) {
     inputs.push_back({"--pic-to-png", commandLine.convert.picFile});
     outputs.push_back({"--pic-to-png", commandLine.convert.pngFile});
@@ -267,6 +318,9 @@ void checkFileRoles(const CommandLine& commandLine) {
     const RunOptions& run = commandLine.run;
     if (run.keysFile) inputs.push_back({"--keys", *run.keysFile});
     if (run.prmFile) inputs.push_back({"--prm", *run.prmFile});
+    if (commandLine.sheet.codesFile) {
+      inputs.push_back({"--sheet-codes", *commandLine.sheet.codesFile});
+    }
     const std::pair<std::string_view, const std::optional<std::filesystem::path>*> named[] = {
         {"--pic", &run.picFile},     {"--png", &run.pngFile},
         {"--state", &run.stateFile}, {"--sound-log", &run.soundLogFile},
@@ -276,9 +330,12 @@ void checkFileRoles(const CommandLine& commandLine) {
       if (*file) outputs.push_back({option, **file});
     }
     digest = run.digest;
+    printPattern = run.printPattern;
   }
+  // The digest and the pattern code are lines of text and can share the standard output.
   std::optional<std::string_view> streamedBy;
   if (digest) streamedBy = "--digest";
+  if (printPattern && !streamedBy) streamedBy = "--print-pattern";
   for (std::size_t i = 0; i < outputs.size(); ++i) {
     const NamedFile& output = outputs[i];
     if (files::namesStandardOutput(output.file)) {
@@ -302,6 +359,20 @@ void checkFileRoles(const CommandLine& commandLine) {
       }
     }
   }
+}
+
+// The run settings a contact sheet's runs take; the others name outputs or starts of one run.
+const std::set<std::string_view> kSheetRunOptions{"--steps",      "--keys",   "--steps-per-second",
+                                                  "--start-time", "--drives", "--png"};
+
+void checkSheetOptions(const CommandLine& commandLine, int sheets, bool foreign,
+                       std::optional<std::string_view> runOnlyOption) {
+  if (sheets > 1) throw UsageError("give one of --sheet and --sheet-codes, once");
+  if (foreign) {
+    throw UsageError(std::string(runOnlyOption.value_or("--pic-to-png")) +
+                     " cannot be used with a contact sheet");
+  }
+  if (!commandLine.run.pngFile) throw UsageError("a contact sheet needs --png FILE");
 }
 
 // The fine look has its own size instead of the exact look's zoom, and shapes only the
@@ -330,6 +401,10 @@ CommandLine parseCommandLine(std::span<const std::string_view> args) {
   std::optional<std::string_view> imageSetting;
   std::optional<std::string_view> gifSetting;
   bool convert = false;
+  bool startTimeGiven = false;
+  int sheets = 0;
+  std::optional<std::string_view> sheetSetting;
+  std::optional<std::string_view> runOnlyOption;  // one a contact sheet does not take
   ArgumentReader reader(args);
   while (!reader.done()) {
     const std::string_view argument = reader.take();
@@ -349,6 +424,22 @@ CommandLine parseCommandLine(std::span<const std::string_view> args) {
     if (option.group == Group::Convert) convert = true;
     if (option.group == Group::ImageSetting && !imageSetting) imageSetting = argument;
     if (argument.starts_with("--gif-") && !gifSetting) gifSetting = argument;
+    if (argument == "--start-time") startTimeGiven = true;
+    if (option.group == Group::Sheet) ++sheets;
+    if (option.group == Group::SheetSetting && !sheetSetting) sheetSetting = argument;
+    if (option.group == Group::Run && !kSheetRunOptions.contains(argument) && !runOnlyOption) {
+      runOnlyOption = argument;
+    }
+  }
+  if (sheets > 0) {
+    checkSheetOptions(commandLine, sheets, convert || runOnlyOption, runOnlyOption);
+    commandLine.run.pixelScale = pictures::pixelScaleFor(commandLine.zoom, commandLine.aspect);
+    commandLine.action = CommandLine::Action::Sheet;
+    checkFileRoles(commandLine);
+    return commandLine;
+  }
+  if (sheetSetting) {
+    throw UsageError(std::string(*sheetSetting) + " is only used with --sheet or --sheet-codes");
   }
   if (convert && runOption) {
     throw UsageError(std::string(*runOption) + " cannot be used with --pic-to-png");
@@ -365,6 +456,14 @@ CommandLine parseCommandLine(std::span<const std::string_view> args) {
   }
   checkLook(commandLine, imageSetting);
   if (commandLine.run.gifFile) checkGifLength(commandLine.run);
+  if (commandLine.run.pattern && commandLine.run.prmFile) {
+    throw UsageError("--pattern and --prm cannot be combined: a pattern code holds its parameters");
+  }
+  if (commandLine.run.pattern && startTimeGiven) {
+    throw UsageError(
+        "--pattern and --start-time cannot be combined: the clock starts where the "
+        "code's pattern began");
+  }
   const pictures::PixelScale scale = pictures::pixelScaleFor(commandLine.zoom, commandLine.aspect);
   commandLine.run.pixelScale = scale;
   commandLine.convert.pixelScale = scale;

@@ -14,6 +14,7 @@
 #include "platform/headless/step_rate.h"
 #include "platform/pictures/color_picture.h"
 #include "platform/pictures/gif_encoder.h"
+#include "shell/pattern_code.h"
 
 namespace z::headless {
 
@@ -52,8 +53,28 @@ struct RunOptions {
   fine::Extent size = kDefaultFineSize;  // of the fine look's pictures and the SVG
   // The generations on the screen at the end as a vector picture.
   std::optional<std::filesystem::path> svgFile;
+  // The pattern code the run starts from, and whether to print the code of the pattern on
+  // the screen at the end.
+  std::optional<PatternCode> pattern;
+  bool printPattern = false;
   // Print a digest of the final picture and state on standard output (replay checks).
   bool digest = false;
+};
+
+inline constexpr std::size_t kMaxSheetTiles = 1000;
+inline constexpr std::size_t kMaxSheetCodesBytes = std::size_t{1024} * 1024;
+inline constexpr int kDefaultSheetColumns = 5;
+
+struct SeedRange {
+  int first = 0;
+  int last = 0;
+};
+
+// A contact sheet of the seeds of a range, or of the codes of a file, run as RunOptions say.
+struct SheetOptions {
+  std::optional<SeedRange> seeds;
+  std::optional<std::filesystem::path> codesFile;
+  int columns = kDefaultSheetColumns;
 };
 
 // Palette 2 is the third palette.
@@ -66,9 +87,10 @@ struct ConvertOptions {
 };
 
 struct CommandLine {
-  enum class Action { Run, Convert, Help, Version };
+  enum class Action { Run, Sheet, Convert, Help, Version };
   Action action = Action::Run;
   RunOptions run;
+  SheetOptions sheet;
   ConvertOptions convert;
   // The image settings as given; both options carry the pixel scale they make.
   std::optional<int> zoom;

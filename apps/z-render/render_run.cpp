@@ -6,7 +6,6 @@
 #include <span>
 #include <utility>
 
-#include "display/text_excerpt.h"
 #include "files/bounded_read.h"
 #include "files/picture_file.h"
 #include "fine/svg_picture.h"
@@ -15,8 +14,8 @@
 #include "platform/headless/screen_image.h"
 #include "platform/headless/sound_log.h"
 #include "present/text_screen_dump.h"
-#include "shell/run.h"
 #include "z-render/generation_log.h"
+#include "z-render/headless_run.h"
 #include "z-render/output_writer.h"
 #include "z-render/run_gif.h"
 #include "z-render/run_picture.h"
@@ -25,24 +24,8 @@
 namespace z::headless {
 namespace {
 
-std::vector<ScriptedKey> loadKeyScript(const std::filesystem::path& file) {
-  const files::BoundedRead read = files::readBoundedFile(file, kKeyScriptMaxBytes, "the key file");
-  if (!read.error.empty()) throw UsageError(read.error);
-  try {
-    return parseKeyScript({reinterpret_cast<const char*>(read.bytes.data()), read.bytes.size()});
-  } catch (const KeyScriptError& e) {
-    throw UsageError("key file " + textExcerpt(file.native(), kNameExcerptLength) + ", " +
-                     e.what());
-  }
-}
-
 // A saved parameter set is under 1 KiB; anything near this bound is no parameter file.
 constexpr std::size_t kMaxParameterFileSize = std::size_t{1024} * 1024;
-
-// The picture went with a switch to text mode: the graphics outputs then show an empty screen.
-VideoBuffer finalVideoBuffer(const Screen& screen) {
-  return screen.mode() == kGraphicsMode ? screen.videoBuffer() : VideoBuffer{};
-}
 
 // FNV-1a, 64 bits: a short fingerprint that two identical runs share.
 std::uint64_t fingerprint(std::span<const std::uint8_t> bytes) {
@@ -82,10 +65,12 @@ struct RunOutputs {
   const std::optional<GenerationLog>& generations;
 };
 
-int writeOutputs(const Program& program, const SoundLog& soundLog, const RunOutputs& drawn,
-                 const RunOptions& options, std::ostream& out, std::ostream& err) {
+int writeOutputs(const HeadlessRun& run, const SoundLog& soundLog, const RunOutputs& drawn,
+                 std::ostream& out, std::ostream& err) {
+  const Program& program = run.program;
+  const RunOptions& options = run.options;
   const Screen& screen = program.display.screen;
-  const VideoBuffer video = finalVideoBuffer(screen);
+  const VideoBuffer video = run.finalVideo();
   OutputWriter writer(out, err);
   writer.write(options.picFile, files::buildPictureFile(video));
   if (options.pngFile || drawn.gif) {
@@ -106,7 +91,8 @@ int writeOutputs(const Program& program, const SoundLog& soundLog, const RunOutp
   writer.write(options.stateFile, stateJson(program));
   writer.write(options.soundLogFile, soundLog.text());
   writer.write(options.textFile, present::textScreenDump(screen));
-  if (options.digest) printDigest(video, stateJson(program), out);
+  if (options.digest) printDigest(video, stateJson(program, StateKeys::Digested), out);
+  if (options.printPattern) out << run.patternCode() << "\n";
   return writer.failed() ? kExitFileFailed : kExitOk;
 }
 
@@ -125,10 +111,8 @@ int runRender(const RunOptions& options, std::ostream& out, std::ostream& err) {
     }
     parameterFile = std::move(read.bytes);
   }
-  HeadlessHost host(std::move(script),
-                    SimulatedClock(options.startSecondOfDay, options.stepsPerSecond),
-                    options.steps);
-  Program program(host, options.drives);
+  HeadlessRun run(options, std::move(script));
+  Program& program = run.program;
   SoundLog soundLog;
   if (options.soundLogFile) program.display.sound.setListener(&soundLog);
   RunPicture picture(options, program.display.screen);
@@ -140,14 +124,14 @@ int runRender(const RunOptions& options, std::ostream& out, std::ostream& err) {
   if (followers.any()) program.display.screen.setDrawingFollower(&followers);
   std::optional<RunGif> gif;
   if (options.gifFile) gif.emplace(options, picture, out);
-  host.observeSteps([&gif, &generations](std::int64_t completed) {
+  run.host.observeSteps([&gif, &generations](std::int64_t completed) {
     if (generations) generations->stepEnded();
     if (gif) gif->stepsCompleted(completed);
   });
   // Every way the run ends (the script's end, "e", Ctrl-Break) leads to the outputs.
-  runUntilEnd(program, {.seed = options.seed, .parameterFile = std::move(parameterFile)});
+  run.run(std::move(parameterFile));
   program.display.screen.setDrawingFollower(nullptr);
-  return writeOutputs(program, soundLog, {picture, gif, generations}, options, out, err);
+  return writeOutputs(run, soundLog, {picture, gif, generations}, out, err);
 }
 
 }  // namespace z::headless

@@ -105,7 +105,7 @@ std::string generationRingJson(const GenerationRing& ring) {
 
 }  // namespace
 
-std::string stateJson(const Program& program) {
+std::string stateJson(const Program& program, StateKeys keys) {
   // A copy to read through the table, which reaches the fields for writing too.
   ParameterSet params = program.params;
   JsonObject state;
@@ -121,8 +121,9 @@ std::string stateJson(const Program& program) {
       .real("parametricV", program.parametricV)
       .integer("rndState", program.display.random.state())
       .integer("stepsRun", program.stepsRun)
-      .integer("patternsStarted", program.patternsStarted)
-      .integer("screenMode", program.display.screen.mode())
+      .integer("patternsStarted", program.patternsStarted);
+  if (keys == StateKeys::All) state.integer("patternStartStep", program.patternBeginning.firstStep);
+  state.integer("screenMode", program.display.screen.mode())
       .integer("editorScreen", program.editor.editorScreen)
       .integer("cursorRow", program.editor.cursorRow)
       .integer("cursorColumn", program.editor.cursorColumn);

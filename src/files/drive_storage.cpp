@@ -19,29 +19,6 @@ bool isPlainFileName(const std::string& name) {
   return !name.empty() && name.front() != '.' && std::all_of(name.begin(), name.end(), plain);
 }
 
-// A save that, once it has taken its place, is one this run saved itself.
-class RecordedSave final : public OutputFile {
- public:
-  RecordedSave(std::unique_ptr<OutputFile> file, std::filesystem::path path, SavedFiles& saved)
-      : file_(std::move(file)), path_(std::move(path)), saved_(saved) {
-    if (!saved_.contains(path_)) file_->keepPreviousAsBackup();
-  }
-
-  std::error_code write(std::span<const std::uint8_t> bytes) override {
-    return file_->write(bytes);
-  }
-  std::error_code commit() override {
-    std::error_code error = file_->commit();
-    if (!error) saved_.insert(path_);
-    return error;
-  }
-
- private:
-  std::unique_ptr<OutputFile> file_;
-  std::filesystem::path path_;
-  SavedFiles& saved_;
-};
-
 }  // namespace
 
 std::optional<std::filesystem::path> drivePath(const std::filesystem::path& driveRoot,
@@ -83,8 +60,8 @@ std::unique_ptr<OutputFile> DriveStorage::createReplacing(const DriveFileName& n
     fail(error, access, location);
     return nullptr;
   }
-  if (!savedThisRun_) return file;
-  return std::make_unique<RecordedSave>(std::move(file), *path, *savedThisRun_);
+  if (savedThisRun_) file->keepPreviousAsBackup(*savedThisRun_);
+  return file;
 }
 
 std::error_code DriveStorage::makeFolders(const std::filesystem::path& folder) {

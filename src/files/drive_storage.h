@@ -5,12 +5,12 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
-#include <set>
 
 #include "display/error_sink.h"
 #include "files/drive_file_name.h"
 #include "files/file_error_codes.h"
 #include "files/file_system.h"
+#include "model/saved_files.h"
 
 namespace z::files {
 
@@ -21,9 +21,6 @@ inline constexpr i16 kUsableDrives = 25;
 // or a name part that is not a plain file name).
 std::optional<std::filesystem::path> drivePath(const std::filesystem::path& driveRoot,
                                                const DriveFileName& name);
-
-// The files a run has saved itself, by path.
-using SavedFiles = std::set<std::filesystem::path>;
 
 class DriveStorage {
  public:

@@ -10,6 +10,8 @@
 #include <span>
 #include <system_error>
 
+#include "model/saved_files.h"
+
 namespace z::files {
 
 class InputFile {
@@ -29,14 +31,18 @@ class OutputFile {
   virtual ~OutputFile() = default;
   virtual std::error_code write(std::span<const std::uint8_t> bytes) = 0;
   virtual std::error_code commit() = 0;
-  // As commit, but only while no file has the name: file_exists otherwise, and nothing is
-  // left behind. For outputs that must never replace anything (screenshots).
-  virtual std::error_code commitAsNew() {
+  // As commit, but under `name` (in the folder of the name the output was made for, most
+  // often that name itself) and only while no file has it: file_exists otherwise, and the
+  // output may then be committed under another name. For outputs that must never replace
+  // anything (screenshots, recordings).
+  virtual std::error_code commitAsNew(const std::filesystem::path& name) {
+    static_cast<void>(name);
     return std::make_error_code(std::errc::operation_not_supported);
   }
   // Asks commit to keep the file it replaces (if any) as a numbered backup beside it,
-  // NAME.~N~; a storage without backups (a stand-in held in memory) ignores it.
-  virtual void keepPreviousAsBackup() {}
+  // NAME.~N~, unless that file is one of `own`, and to add the file it puts in place to
+  // `own`. A storage without backups (a stand-in held in memory) ignores it.
+  virtual void keepPreviousAsBackup(SavedFiles& own) { static_cast<void>(own); }
 };
 
 class FileSystem {

@@ -6,8 +6,12 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
+#include <csignal>
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "files/file_system.h"
@@ -17,6 +21,12 @@ namespace z::files {
 namespace {
 
 std::error_code lastError() { return {errno, std::generic_category()}; }
+
+FileIdentity identityOf(const struct stat& info) {
+  return {static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino),
+          static_cast<std::int64_t>(info.st_mtim.tv_sec),
+          static_cast<std::int64_t>(info.st_mtim.tv_nsec)};
+}
 
 // Owns one open descriptor.
 class Descriptor {
@@ -81,13 +91,19 @@ class HostOutputFile final : public OutputFile {
     return {};
   }
 
-  void keepPreviousAsBackup() override { keepBackup_ = true; }
+  void keepPreviousAsBackup(SavedFiles& own) override { own_ = &own; }
 
   std::error_code commit() override {
     if (std::error_code flushed = flushAndClose()) return flushed;
     std::filesystem::path backup;
-    if (keepBackup_) {
-      if (std::error_code error = keepNumberedBackup(target_, backup)) return error;
+    std::optional<FileIdentity> previous;
+    if (own_) {
+      // The file under the name as it is now: another run may have saved over this one's.
+      struct stat info {};
+      if (::stat(target_.c_str(), &info) == 0) previous = identityOf(info);
+      if (previous && !own_->contains(*previous)) {
+        if (std::error_code error = keepNumberedBackup(target_, backup)) return error;
+      }
     }
     if (::rename(temporary_.c_str(), target_.c_str()) != 0) {
       const std::error_code error = lastError();
@@ -96,14 +112,21 @@ class HostOutputFile final : public OutputFile {
       return error;
     }
     committed_ = true;
+    if (own_) {
+      if (previous) own_->erase(*previous);
+      own_->insert(written_);
+    }
     return {};
   }
 
-  std::error_code commitAsNew() override {
-    if (std::error_code flushed = flushAndClose()) return flushed;
+  std::error_code commitAsNew(const std::filesystem::path& name) override {
+    // Closed by an earlier try under a name that was taken.
+    if (fd_.get() >= 0) {
+      if (std::error_code flushed = flushAndClose()) return flushed;
+    }
     // A second name for the finished file, which the system refuses when the name is taken;
     // then the temporary goes, with the destructor.
-    if (::link(temporary_.c_str(), target_.c_str()) != 0) return lastError();
+    if (::link(temporary_.c_str(), name.c_str()) != 0) return lastError();
     ::unlink(temporary_.c_str());
     committed_ = true;
     return {};
@@ -113,13 +136,17 @@ class HostOutputFile final : public OutputFile {
   // Flushed before the file gets its name, so that a crash cannot put an empty file there.
   std::error_code flushAndClose() {
     if (::fsync(fd_.get()) != 0) return lastError();
+    struct stat info {};
+    if (::fstat(fd_.get(), &info) != 0) return lastError();
+    written_ = identityOf(info);
     return fd_.close();
   }
 
   Descriptor fd_;
   std::filesystem::path temporary_;
   std::filesystem::path target_;
-  bool keepBackup_ = false;
+  SavedFiles* own_ = nullptr;
+  FileIdentity written_;
   bool committed_ = false;
 };
 
@@ -135,6 +162,39 @@ int createTemporaryBeside(const std::filesystem::path& target, std::filesystem::
   }
   errno = EEXIST;
   return -1;
+}
+
+// The process that a temporary's name (".NAME.PID.N.tmp", as createTemporaryBeside makes
+// them) says was writing it; empty for any other name.
+std::optional<pid_t> writerOfTemporary(std::string_view name) {
+  constexpr std::string_view kEnd = ".tmp";
+  if (!name.starts_with('.') || !name.ends_with(kEnd)) return std::nullopt;
+  name.remove_suffix(kEnd.size());
+  const auto number = [&name]() -> std::optional<long> {
+    const std::size_t point = name.rfind('.');
+    if (point == std::string_view::npos || point + 1 == name.size()) return std::nullopt;
+    long value = 0;
+    const char* end = name.data() + name.size();
+    const auto [rest, status] = std::from_chars(name.data() + point + 1, end, value);
+    if (status != std::errc{} || rest != end) return std::nullopt;
+    name = name.substr(0, point);
+    return value;
+  };
+  if (!number()) return std::nullopt;  // the attempt
+  const std::optional<long> pid = number();
+  if (!pid || *pid <= 0 || name.size() < 2) return std::nullopt;
+  return static_cast<pid_t>(*pid);
+}
+
+// Removes the temporaries in `folder` whose writer has gone without finishing them (killed,
+// or the machine stopped); those of running processes, this one's included, stay.
+void removeStaleTemporaries(const std::filesystem::path& folder) {
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+    const std::optional<pid_t> writer = writerOfTemporary(entry.path().filename().native());
+    if (!writer || ::kill(*writer, 0) == 0 || errno != ESRCH) continue;
+    if (entry.is_regular_file(error) && !entry.is_symlink(error)) ::unlink(entry.path().c_str());
+  }
 }
 
 class HostFileSystem final : public FileSystem {
@@ -173,6 +233,7 @@ class HostFileSystem final : public FileSystem {
     std::filesystem::path target = path;
     std::optional<mode_t> keptMode;
     if (error = plainFileTarget(target, keptMode); error) return nullptr;
+    removeStaleTemporaries(target.parent_path());
     std::filesystem::path temporary;
     const int fd = createTemporaryBeside(target, temporary);
     if (fd < 0) {

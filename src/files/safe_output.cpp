@@ -1,5 +1,7 @@
 #include "files/safe_output.h"
 
+#include <cerrno>
+
 #include "display/text_excerpt.h"
 
 namespace z::files {
@@ -10,20 +12,23 @@ std::span<const std::uint8_t> bytesOf(std::string_view text) {
 }
 
 std::error_code stream(std::span<const std::uint8_t> bytes, std::ostream& out) {
+  errno = 0;
   out.write(reinterpret_cast<const char*>(bytes.data()),
             static_cast<std::streamsize>(bytes.size()));
   out.flush();
-  return out ? std::error_code{} : std::make_error_code(std::errc::io_error);
+  if (out) return {};
+  // The system's reason where the stream is a file's (a full disk, a closed pipe).
+  return {errno != 0 ? errno : EIO, std::generic_category()};
 }
 
-// The bytes beside the name, then put in place by `commit`.
+// The bytes beside the name, then put in place as new or over what is there.
 std::error_code writeWhole(const std::filesystem::path& target, std::span<const std::uint8_t> bytes,
-                           FileSystem& fileSystem, std::error_code (OutputFile::*commit)()) {
+                           FileSystem& fileSystem, bool asNew) {
   std::error_code error;
   const auto file = fileSystem.createReplacing(target, error);
   if (!file) return error;
   if ((error = file->write(bytes))) return error;
-  return ((*file).*commit)();
+  return asNew ? file->commitAsNew(target) : file->commit();
 }
 
 }  // namespace
@@ -34,12 +39,12 @@ bool namesStandardOutput(const std::filesystem::path& target) {
 
 std::error_code writeFileSafely(const std::filesystem::path& target,
                                 std::span<const std::uint8_t> bytes, FileSystem& fileSystem) {
-  return writeWhole(target, bytes, fileSystem, &OutputFile::commit);
+  return writeWhole(target, bytes, fileSystem, false);
 }
 
 std::error_code writeNewFileSafely(const std::filesystem::path& target,
                                    std::span<const std::uint8_t> bytes, FileSystem& fileSystem) {
-  return writeWhole(target, bytes, fileSystem, &OutputFile::commitAsNew);
+  return writeWhole(target, bytes, fileSystem, true);
 }
 
 std::error_code writeFileSafely(const std::filesystem::path& target, std::string_view text,

@@ -1,10 +1,9 @@
 #pragma once
 // All state of one run, in one instance: the parameter set, the dots, the generation ring,
-// the pattern's running values, the editor state and the display services.
+// the pattern's running values (PatternState), the editor state and the display services.
 #include <array>
 #include <cstdint>
 #include <filesystem>
-#include <set>
 
 #include "display/clock.h"
 #include "display/display.h"
@@ -13,11 +12,13 @@
 #include "model/error_trap.h"
 #include "model/generation_ring.h"
 #include "model/parameter_set.h"
+#include "model/pattern_beginning.h"
 #include "model/run_state.h"
+#include "model/saved_files.h"
 
 namespace z {
 
-struct Program {
+struct Program : PatternState {
   // driveRoot: the folder that holds one folder per drive letter.
   Program(Host& host, std::filesystem::path driveRoot);
   Program(const Program&) = delete;
@@ -25,22 +26,19 @@ struct Program {
 
   Dot& dot(int d) { return dots[static_cast<std::size_t>(d - 1)]; }
 
-  ParameterSet params;
-  RunState run;
   ErrorTrap errorTrap;
   Display display;
-  std::array<Dot, 2> dots{};
-  GenerationRing ring;
-  float patternTime = 0.0f;
-  float parametricU = 0.0f;
-  float parametricV = 0.0f;
   ClockText rememberedTime;
   EditorState editor;
   std::filesystem::path driveRoot;
   // The files this run saved itself: replacing one of them keeps no backup.
-  std::set<std::filesystem::path> savedFiles;
+  SavedFiles savedFiles;
   std::int64_t stepsRun = 0;
   std::int64_t patternsStarted = 0;
+  // Where the current pattern fields and lastPattern were drawn from, swapped with them.
+  FieldsDrawnFrom fieldsDrawnFrom;
+  FieldsDrawnFrom lastPatternDrawnFrom;
+  PatternBeginning patternBeginning;
 };
 
 }  // namespace z

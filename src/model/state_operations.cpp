@@ -8,15 +8,27 @@ namespace z {
 
 void saveLastPattern(Program& program) {
   program.params.lastPattern = static_cast<const PatternFields&>(program.params);
+  program.lastPatternDrawnFrom = program.fieldsDrawnFrom;
 }
 
 void swapLastPattern(Program& program) {
   std::swap(static_cast<PatternFields&>(program.params), program.params.lastPattern);
+  std::swap(program.fieldsDrawnFrom, program.lastPatternDrawnFrom);
   program.params.patternAge = 0;
 }
 
 void clearGenerations(Program& program) {
   for (GenerationRecord& record : program.ring.slots) record.mode = -1;
+}
+
+void markPatternBegan(Program& program, std::int64_t firstStep) {
+  PatternBeginning& b = program.patternBeginning;
+  static_cast<PatternState&>(b) = program;
+  b.randomState = program.display.random.state();
+  b.rememberedTime = program.rememberedTime;
+  b.timeOfDay = program.display.host.timeOfDay();
+  b.firstStep = firstStep;
+  b.drawnFrom = program.fieldsDrawnFrom;
 }
 
 void fitDrawingArea(Program& program) {

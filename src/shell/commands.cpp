@@ -14,6 +14,10 @@ namespace {
 i16 toggled(i16 flag) { return wrap16(1 - flag); }
 
 // 440 Hz ("Boop") while AutoRun is on, 880 Hz ("Beep") while it is off, for 2 clock ticks.
+// A command clears the screen and the ring within a step: the pattern on screen begins anew
+// with the next step.
+void beginWithNextStep(Program& program) { markPatternBegan(program, program.stepsRun + 1); }
+
 void soundAutoRunState(Program& program) {
   program.display.sound.playTone(880 - 440 * program.run.autoRun, 2.0f);
 }
@@ -36,6 +40,7 @@ void runCommand(Program& program, const std::string& key) {
       program.display.screen.clearScreen();
       p.patternAge = 0;
       clearGenerations(program);
+      beginWithNextStep(program);
       break;
     case 'q':
       soundAutoRunState(program);
@@ -58,10 +63,12 @@ void runCommand(Program& program, const std::string& key) {
       runParameterEditor(program);
       returnToGraphicsMode(program);
       clearGenerations(program);
+      beginWithNextStep(program);
       break;
     case 'r':
       restoreParameters(program);
       settleRestoredParameters(program);
+      beginWithNextStep(program);
       break;
     case 'S':
       savePicture(program);
@@ -78,6 +85,7 @@ void runCommand(Program& program, const std::string& key) {
       fitDrawingArea(program);
       program.display.screen.clearScreen();
       clearGenerations(program);
+      beginWithNextStep(program);
       break;
     case 'f':
       run.frozen = toggled(run.frozen);

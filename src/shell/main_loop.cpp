@@ -8,6 +8,7 @@
 #include "shell/commands.h"
 #include "shell/error_locations.h"
 #include "shell/palette.h"
+#include "shell/pattern_playlist.h"
 #include "shell/randomizer.h"
 
 namespace z {
@@ -131,6 +132,7 @@ bool boredomStrikes(Program& program) {
 void startNewPattern(Program& program) {
   ParameterSet& p = program.params;
   saveLastPattern(program);
+  program.fieldsDrawnFrom = program.display.random.state();
   drawRandomPattern(program);
   for (Dot& dot : program.dots) {
     dot.prevX = kNoPreviousPoint;
@@ -149,6 +151,7 @@ void startNewPattern(Program& program) {
   program.rememberedTime = program.display.clock.clockText();
   program.display.screen.clearScreen();
   ++program.patternsStarted;
+  markPatternBegan(program, program.stepsRun);
 }
 
 bool generationStep(Program& program) {
@@ -168,7 +171,7 @@ bool generationStep(Program& program) {
   return program.run.newPatternRequested == 1;
 }
 
-void runMainLoop(Program& program) {
+void runMainLoop(Program& program, PatternPlaylist* playlist) {
   Host& host = program.display.host;
   host.generationStepsCompleted(program.stepsRun);
   for (;;) {
@@ -176,7 +179,12 @@ void runMainLoop(Program& program) {
     const bool newPattern = generationStep(program);
     ++program.stepsRun;
     host.generationStepsCompleted(program.stepsRun);
-    if (newPattern) startNewPattern(program);
+    if (!newPattern) continue;
+    if (playlist != nullptr) {
+      playlist->startNext(program);
+    } else {
+      startNewPattern(program);
+    }
   }
 }
 

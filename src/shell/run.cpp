@@ -7,7 +7,7 @@ namespace z {
 ProgramEnd::Reason runUntilEnd(Program& program, const StartupOptions& options) {
   try {
     startUp(program, options);
-    runMainLoop(program);
+    runMainLoop(program, options.playlist);
   } catch (const ProgramEnd& end) {
     return end.reason;
   }

@@ -4,10 +4,13 @@
 #include "files/files.h"
 #include "model/parameter_table.h"
 #include "model/program.h"
+#include "model/state_operations.h"
 #include "screens/screens.h"
 #include "shell/commands.h"
 #include "shell/main_loop.h"
 #include "shell/palette.h"
+#include "shell/pattern_code.h"
+#include "shell/pattern_playlist.h"
 
 namespace z {
 
@@ -89,7 +92,15 @@ void startUp(Program& program, const StartupOptions& options) {
   if (options.parameterFile) {
     restoreParametersFrom(program, *options.parameterFile);
     settleRestoredParameters(program);
+    markPatternBegan(program, program.stepsRun);
   }
+  if (options.pattern) {
+    // AutoRun asked for at start-up (the screen saver's) goes on with the code's pattern.
+    PatternCode pattern = *options.pattern;
+    if (options.autoRun) pattern.beginning.run.autoRun = 1;
+    startFromPatternCode(program, pattern);
+  }
+  if (options.playlist != nullptr) options.playlist->startNext(program);
 }
 
 }  // namespace z

@@ -67,7 +67,7 @@ class FaultyFileSystem final : public files::FileSystem {
     std::error_code commit() override {
       return owner_.failCommit ? owner_.failCommit : real_->commit();
     }
-    void keepPreviousAsBackup() override { real_->keepPreviousAsBackup(); }
+    void keepPreviousAsBackup(SavedFiles& own) override { real_->keepPreviousAsBackup(own); }
 
    private:
     FaultyFileSystem& owner_;

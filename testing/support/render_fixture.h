@@ -51,10 +51,15 @@ class RenderCli : public ::testing::Test {
 
   // Runs z-render in the test's folder; arguments are passed through the shell as given.
   Outcome render(const std::string& args) const {
-    const std::string command = "cd '" + dir_.string() + "' && '" Z_RENDER_PATH "' " + args +
-                                " >stdout.txt 2>stderr.txt </dev/null";
-    const int status = std::system(command.c_str());
-    EXPECT_TRUE(WIFEXITED(status)) << command;
+    return shell("'" Z_RENDER_PATH "' " + args + " >stdout.txt </dev/null");
+  }
+  // Runs a shell command in the test's folder with its standard error kept, and what it
+  // wrote to stdout.txt there.
+  Outcome shell(const std::string& command) const {
+    std::filesystem::remove(dir_ / "stdout.txt");
+    const std::string line = "cd '" + dir_.string() + "' && " + command + " 2>stderr.txt";
+    const int status = std::system(line.c_str());
+    EXPECT_TRUE(WIFEXITED(status)) << line;
     return {WEXITSTATUS(status), readFile(dir_ / "stdout.txt"), readFile(dir_ / "stderr.txt")};
   }
   fs::path at(const std::string& name) const { return dir_ / name; }

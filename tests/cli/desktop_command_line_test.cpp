@@ -138,6 +138,11 @@ TEST(DesktopCommandLine, BadArgumentsSayWhatIsWrong) {
       {{"--seed", "32768"}, "--seed needs an integer from -32768 to 32767, not \"32768\""},
       {{"--drives", ""}, "--drives needs a non-empty name"},
       {{"--mute=yes"}, "--mute takes no value"},
+      {{"--terminal", "--root"}, "--terminal and --root cannot go together"},
+      {{"--root", "--window-id", "0x400001"}, "--root and --window-id cannot go together"},
+      {{"--window-id=7", "--terminal=sixel"}, "--terminal and --window-id cannot go together"},
+      {{"--terminal", "--fullscreen"}, "--fullscreen and --terminal cannot go together"},
+      {{"--root", "--fullscreen"}, "--fullscreen and --root cannot go together"},
   };
   for (const auto& c : cases) {
     EXPECT_NE(usageError(c.args).find(c.message), std::string::npos)

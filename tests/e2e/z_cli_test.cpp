@@ -1,9 +1,7 @@
 // z's command line as a user meets it: help, version and refused arguments, none of which
 // opens a window.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "support/render_fixture.h"
@@ -11,19 +9,15 @@
 namespace {
 
 using z::test::Outcome;
-using z::test::readFile;
 using z::test::RenderCli;
 
 class ZCli : public RenderCli {
  protected:
   // No display, so that a z that did start would fall back to the terminal and end at once.
-  Outcome z(const std::string& args) const {
-    const std::string command =
-        "cd '" + at("").string() + "' && env -u DISPLAY -u WAYLAND_DISPLAY" +
-        " XDG_DATA_HOME=/xdg '" Z_APP_PATH "' " + args + " >stdout.txt 2>stderr.txt </dev/null";
-    const int status = std::system(command.c_str());
-    EXPECT_TRUE(WIFEXITED(status)) << command;
-    return {WEXITSTATUS(status), readFile(at("stdout.txt")), readFile(at("stderr.txt"))};
+  // `environment`: what env makes of the environment besides.
+  Outcome z(const std::string& args, const std::string& environment = "") const {
+    return shell("env -u DISPLAY -u WAYLAND_DISPLAY " + environment +
+                 " XDG_DATA_HOME=/xdg '" Z_APP_PATH "' " + args + " >stdout.txt </dev/null");
   }
 };
 
@@ -53,6 +47,31 @@ TEST_F(ZCli, ABadArgumentIsOneLineAndExitTwo) {
     EXPECT_NE(run.err.find("(z --help shows the usage)\n"), std::string::npos) << run.err;
     EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << "one line: " << run.err;
   }
+}
+
+TEST_F(ZCli, ATerminalThatCannotMoveItsCursorIsRefusedBeforeAnythingIsSent) {
+  const struct {
+    const char* environment;
+    const char* why;
+  } cases[] = {
+      {"TERM=dumb", "TERM=dumb says it cannot"},
+      {"-u TERM", "TERM is not set to say it can"},
+      {"TERM=", "TERM is not set to say it can"},
+  };
+  for (const auto& c : cases) {
+    const Outcome run = z("--terminal --mute", c.environment);
+    EXPECT_EQ(run.exitCode, 1) << c.environment;
+    EXPECT_EQ(run.out, "") << c.environment;
+    EXPECT_EQ(run.err,
+              std::string("z: the terminal must be able to move its cursor, and ") + c.why + "\n");
+  }
+}
+
+TEST_F(ZCli, WithoutADisplayOnlyZSpeaks) {
+  // The end of the input ends the no-display message at once.
+  const Outcome run = z("--mute", "-u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER TERM=xterm");
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.err, "");
 }
 
 }  // namespace

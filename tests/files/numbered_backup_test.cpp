@@ -33,6 +33,28 @@ TEST_F(NumberedBackupTest, EachRunKeepsTheFilesOfEarlierRunsAndReplacesItsOwn) {
   EXPECT_EQ(readText(root() / "A" / "Z0.PRM.~1~"), "first run\r\n");
 }
 
+TEST_F(NumberedBackupTest, ARunKnowsItsOwnFilesNotTheirNames) {
+  const auto prm = root() / "A" / "Z0.PRM";
+  saveParameters(program());
+  TestHost host;
+  Program otherRun(host, root());
+  otherRun.params.dot(1).walkLength = 33;
+  saveParameters(otherRun);  // over the first run's file, which it keeps as ~1~
+  const std::string othersSave = readText(prm);
+  params().prmFile = 0;
+  saveParameters(program());  // the name is this run's, the file the other run's: kept
+  EXPECT_EQ(readText(root() / "A" / "Z0.PRM.~2~"), othersSave);
+
+  // A file of this run that something else has changed since is no longer this run's.
+  std::ofstream(prm, std::ios::app) << "edited\r\n";
+  const std::string edited = readText(prm);
+  params().prmFile = 0;
+  saveParameters(program());
+  EXPECT_EQ(readText(root() / "A" / "Z0.PRM.~3~"), edited);
+  EXPECT_EQ(treeUnder(root()), (std::set<std::string>{"A", "A/Z0.PRM", "A/Z0.PRM.~1~",
+                                                      "A/Z0.PRM.~2~", "A/Z0.PRM.~3~"}));
+}
+
 TEST_F(NumberedBackupTest, APictureSaveKeepsTheEarlierPictureToo) {
   writeText(root() / "A" / "Z0.PIC", "an earlier picture");
   savePicture(program());

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <functional>
 #include <iterator>
@@ -126,6 +128,28 @@ TEST_F(SafeOutputTest, AFailedWriteOrCommitKeepsTheOldFileAndLeavesNoTemporary) 
     EXPECT_EQ(readText(root() / "kept.txt"), "old");
     EXPECT_EQ(treeUnder(root()), (std::set<std::string>{"kept.txt"}));
   }
+}
+
+TEST_F(SafeOutputTest, ASaveRemovesTheTemporariesOfWritersThatDiedAndKeepsTheLivings) {
+  // A process that has ended, and been waited for: its number names nobody now.
+  const pid_t dead = ::fork();
+  if (dead == 0) ::_exit(0);
+  ASSERT_GT(dead, 0);
+  ::waitpid(dead, nullptr, 0);
+  const std::string living = std::to_string(::getpid());
+  const std::string gone = std::to_string(dead);
+  const std::set<std::string> kept{"A/.Z0.PIC." + living + ".0.tmp",  // a save of this run
+                                   "A/.Z1.PRM.1.0.tmp",               // process 1 runs
+                                   "A/.Z2.PIC." + gone + ".tmp",      // not a temporary's name
+                                   "A/Z3.PIC." + gone + ".0.tmp"};
+  for (const std::string& name : kept) writeText(root() / name, "x");
+  writeText(root() / ("A/.Z0.PIC." + gone + ".0.tmp"), "killed half-way");
+  writeText(root() / ("A/.Z0.PRM.~1~." + gone + ".12.tmp"), "killed half-way");
+  saveParameters(program());
+  EXPECT_EQ(params().lastErrorCode, 0);
+  std::set<std::string> expected = kept;
+  expected.insert({"A", "A/Z0.PRM"});
+  EXPECT_EQ(treeUnder(root()), expected);
 }
 
 TEST_F(SafeOutputTest, TheDashStreamsToTheStandardOutputWhereTheCallerAllowsIt) {

@@ -15,6 +15,25 @@ struct ClockCase {
   int hours, minutes, seconds;
 };
 
+// A clock started at the millisecond a step of another clock read turns its seconds at the
+// same steps from there on (the start of a run from a pattern code), at whole rates up to
+// 1000 steps a second, across midnight too.
+TEST(SimulatedClock, AClockStartedAtAStepsMillisecondKeepsThatClocksSeconds) {
+  const int lateEvening = 23 * 3600 + 59 * 60 + 50;
+  for (const std::uint64_t rate : {1u, 7u, 10u, 250u, 999u, 1000u}) {
+    for (const std::int64_t from : {0, 1, 6, 999, 12345, 99999}) {
+      SimulatedClock original(lateEvening, {rate, 0});
+      SimulatedClock continued =
+          SimulatedClock::startingAt(original.millisecondOfStep(from), {rate, 0});
+      EXPECT_EQ(continued.millisecondOfStep(0), original.millisecondOfStep(from));
+      for (std::int64_t k = 0; k < 3 * static_cast<std::int64_t>(rate) + 5; ++k) {
+        ASSERT_EQ(continued.timeOfDay(k), original.timeOfDay(from + k))
+            << rate << " steps a second, from " << from << ", step " << k;
+      }
+    }
+  }
+}
+
 TEST(SimulatedClock, WholeSecondsPassAtTheGivenStepsPerSecond) {
   const int noon = 12 * 3600;
   const ClockCase cases[] = {

@@ -101,6 +101,12 @@ class GifTest : public ::testing::Test {
     return decodeGif(at("t.gif"));
   }
   fs::path at(const std::string& name) const { return dir_ / name; }
+  // STEM.gif, then STEM-2.gif, STEM-3.gif ...
+  RecordingNames namesFrom(const std::string& stem) const {
+    return [this, stem](int number) {
+      return at(stem + (number == 1 ? "" : "-" + std::to_string(number)) + ".gif");
+    };
+  }
 
  private:
   fs::path dir_;
@@ -220,7 +226,7 @@ TEST_F(GifTest, ARecordingKeepsEachChangedFrameForTheTimeItShowedButNotTheTextSc
   ColorPicture d = c;
   paint(d, 0, 0, 4);
   {
-    ScreenRecording recording(files::hostFileSystem(), at("r.gif"));
+    ScreenRecording recording(files::hostFileSystem(), namesFrom("r"));
     recording.frameShown(10.000, a);
     recording.frameShown(10.017, a);  // unchanged: a shows on
     recording.frameShown(10.500, b);
@@ -242,7 +248,7 @@ TEST_F(GifTest, ARecordingKeepsEachChangedFrameForTheTimeItShowedButNotTheTextSc
 }
 
 TEST_F(GifTest, AStillScreenLongerThanOneFrameMayLastGoesOnInUnchangedFrames) {
-  ScreenRecording recording(files::hostFileSystem(), at("still.gif"));
+  ScreenRecording recording(files::hostFileSystem(), namesFrom("still"));
   recording.frameShown(0.0, screenFilled(2));
   EXPECT_FALSE(recording.stop(700.0));
   const DecodedGif gif = decodeGif(at("still.gif"));
@@ -252,17 +258,25 @@ TEST_F(GifTest, AStillScreenLongerThanOneFrameMayLastGoesOnInUnchangedFrames) {
   EXPECT_EQ(gif.frames[1].width, 1);
 }
 
-TEST_F(GifTest, ARecordingNeverReplacesAFileThatTookItsNameMeanwhile) {
-  ScreenRecording recording(files::hostFileSystem(), at("taken.gif"));
-  recording.frameShown(0.0, screenFilled(2));
+TEST_F(GifTest, ARecordingNeverReplacesAFileThatTookItsNameMeanwhileButTakesTheNextFreeOne) {
+  ScreenRecording first(files::hostFileSystem(), namesFrom("taken"));
+  ScreenRecording second(files::hostFileSystem(), namesFrom("taken"));
+  first.frameShown(0.0, screenFilled(2));
+  second.frameShown(0.0, screenFilled(3));
   test::writeText(at("taken.gif"), "earlier");
-  EXPECT_EQ(recording.stop(1.0), std::make_error_code(std::errc::file_exists));
+  EXPECT_FALSE(second.stop(1.0));
+  EXPECT_FALSE(first.stop(1.0));
+  EXPECT_EQ(second.path(), at("taken-2.gif"));
+  EXPECT_EQ(first.path(), at("taken-3.gif"));
   EXPECT_EQ(test::readText(at("taken.gif")), "earlier");
-  EXPECT_EQ(test::treeUnder(at("")), (std::set<std::string>{"taken.gif"}));
+  EXPECT_EQ(decodeGif(at("taken-2.gif")).frames.at(0).shown, rgbOf(screenFilled(3)));
+  EXPECT_EQ(decodeGif(at("taken-3.gif")).frames.at(0).shown, rgbOf(screenFilled(2)));
+  EXPECT_EQ(test::treeUnder(at("")),
+            (std::set<std::string>{"taken.gif", "taken-2.gif", "taken-3.gif"}));
 }
 
 TEST_F(GifTest, ARecordingThatNeverSawTheGraphicsScreenLeavesNoFile) {
-  ScreenRecording recording(files::hostFileSystem(), at("none.gif"));
+  ScreenRecording recording(files::hostFileSystem(), namesFrom("none"));
   recording.frameShown(1.0, std::nullopt);
   EXPECT_EQ(recording.stop(2.0), std::make_error_code(std::errc::no_message));
   EXPECT_TRUE(fs::is_empty(at("")));

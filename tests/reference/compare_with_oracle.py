@@ -105,7 +105,8 @@ def same(a, b):
 
 def expected_state(z, steps):
     exp = {k: z.p[k] for k in PATTERN_FIELDS + RUN_FIELDS}
-    exp.update(stepsRun=steps, patternsStarted=z.patterns, rndState=z.rng.state,
+    exp.update(stepsRun=steps, patternsStarted=z.patterns, patternStartStep=z.began,
+               rndState=z.rng.state,
                lastErrorCode=z.last_error,
                currentSlot=z.current, patternTime=z.t, parametricU=z.u, parametricV=z.v)
     return exp

@@ -161,6 +161,7 @@ class Z:
         self.last_error = 0
         self.remembered = ''
         self.patterns = 0
+        self.began = 0  # the first step of the pattern on screen: after the last clear
         self.rng.seed(seed)
         self.start_new_pattern()
 
@@ -632,6 +633,8 @@ def run(seed, steps, keys=(), steps_per_second=1000.0):
                         z.edit(key)
                     else:
                         z.command(key)
+                    if isinstance(key, list) or key in ('c', 'l'):
+                        z.began = k + 1
                     if z.p['frozen'] == 0:
                         break
                     if not buffer and pending:
@@ -646,6 +649,7 @@ def run(seed, steps, keys=(), steps_per_second=1000.0):
             break
         if result:
             z.start_new_pattern()
+            z.began = k
     return z
 
 if __name__ == '__main__':

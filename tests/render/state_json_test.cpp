@@ -98,6 +98,7 @@ TEST_F(StateJson, HasEveryKeyInTheAgreedOrder) {
                                              "rndState",
                                              "stepsRun",
                                              "patternsStarted",
+                                             "patternStartStep",
                                              "screenMode",
                                              "editorScreen",
                                              "cursorRow",

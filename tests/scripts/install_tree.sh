@@ -41,13 +41,17 @@ done
 echo "manual pages: lint clean, describing every option of z --help and z-render --help and the window's keys"
 
 # The screen-saver daemon's folder of programs links to the installed z; its configuration
-# file is well-formed and runs z in the root window.
+# file is well-formed and runs z in the root window, the curated collection a toggle that
+# starts on.
 [ "$(readlink "$root/libexec/xscreensaver/z")" = ../../bin/z ] ||
   fail "libexec/xscreensaver/z does not link to bin/z"
 python3 -c 'import sys, xml.etree.ElementTree as t
 r = t.parse(sys.argv[1]).getroot()
-sys.exit(not (r.get("name") == "z" and r.find("command").get("arg") == "--root"))' \
-  "$root/share/xscreensaver/config/z.xml" || fail "the hack configuration does not run z --root"
+toggle = [b for b in r.iter("boolean") if b.get("id") == "collection"]
+sys.exit(not (r.get("name") == "z" and r.find("command").get("arg") == "--root --collection"
+              and toggle and toggle[0].get("arg-unset") == "--no-collection"))' \
+  "$root/share/xscreensaver/config/z.xml" ||
+  fail "the hack configuration does not run z --root with the collection as a toggle on by default"
 
 id=net.zpatterns.Z
 desktop="$root/share/applications/$id.desktop"

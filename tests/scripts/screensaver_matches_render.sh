@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# The screen saver draws the same screen as z-render for the same seed: z in a window made by
-# another program, with --seed 5 at 10 steps a second, is caught between two steps by a
-# screenshot; the CGA pixel at the centre of each block of the letterboxed picture must give,
-# byte for byte, the 320 x 200 PNG of z-render --seed 5 with AutoRun on after some number of
-# steps. Then the same with --look fine: the 4:3 picture must be, pixel for pixel, z-render
-# --look fine at the window's size after some number of steps (black bars instead of the
-# background around it), so the figures follow the exact screen's drawing and show only its
-# colours. The screenshots stay in the build folder (screensaver_matches_render*.png).
+# The screen saver draws the same screen as z-render for the same start: z in a window made
+# by another program, at 10 steps a second, is caught between two steps by a screenshot; the
+# CGA pixel at the centre of each block of the letterboxed picture must give, byte for byte,
+# the 320 x 200 PNG of z-render with AutoRun on after some number of steps. Once for
+# --seed 5, and once for a pattern code that z-render printed (a later pattern of seed 21,
+# its ring holding what the first one left). Then with --look fine: the 4:3 picture must be,
+# pixel for pixel, z-render --look fine at the window's size after some number of steps
+# (black bars instead of the background around it), so the figures follow the exact screen's
+# drawing and show only its colours. The screenshots stay in the build folder
+# (screensaver_matches_render*.png).
 # Arguments: the z program, the z-render program, the test-window program.
 set -euo pipefail
 here="$(dirname "$0")"
@@ -24,32 +26,42 @@ start_screensaver_session
 # centre is never one that a soft edge blends.
 start_test_window "$3" 1200 800 40 30
 picture="1066x800+107+30"
-start_saver "$z" --window-id "$TW_ID" --seed 5 --speed 10
-png="$shots/screensaver_matches_render.png"
-wait_for_pattern "$png" "$picture"
-sleep 1
-screenshot "$png"
-ends_on_signal TERM
-
-# The picture's CGA pixels, sampled at the centres of their blocks.
-convert "$png" -crop "$picture" +repage rgb:"$WORK/shown.rgb"
-cga_of_picture "$WORK/shown.rgb" 1066 800 "$WORK/shown-cga.rgb"
 
 # z-render with AutoRun switched on at the first step's poll: the drift and boredom draws
 # come out the same, since no fluidity is set and no pattern is bored within seconds.
 echo "0 a" >"$WORK/autorun.keys"
-matched=""
-for steps in $(seq 0 150); do
-  (cd "$WORK" && "$render" --seed 5 --keys autorun.keys --steps "$steps" --png "render.png")
-  convert "$WORK/render.png" rgb:"$WORK/render.rgb"
-  if cmp -s "$WORK/render.rgb" "$WORK/shown-cga.rgb"; then matched="$steps"; break; fi
-done
-[ -n "$matched" ] || fail "the screen saver's picture is z-render's after no number of steps up to 150 (see $png)"
-echo "the screen saver showed z-render --seed 5 after $matched steps, byte for byte"
 
+# matches_render <png name> <start arguments...>: the saver started so is z-render started so.
+matches_render() {
+  local png="$shots/$1" matched="" steps
+  shift
+  start_saver "$z" --window-id "$TW_ID" --speed 10 "$@"
+  wait_for_pattern "$png" "$picture"
+  sleep 1
+  screenshot "$png"
+  ends_on_signal TERM
+
+  # The picture's CGA pixels, sampled at the centres of their blocks.
+  convert "$png" -crop "$picture" +repage rgb:"$WORK/shown.rgb"
+  cga_of_picture "$WORK/shown.rgb" 1066 800 "$WORK/shown-cga.rgb"
+
+  for steps in $(seq 0 150); do
+    (cd "$WORK" && "$render" "$@" --keys autorun.keys --steps "$steps" --png "render.png")
+    convert "$WORK/render.png" rgb:"$WORK/render.rgb"
+    if cmp -s "$WORK/render.rgb" "$WORK/shown-cga.rgb"; then matched="$steps"; break; fi
+  done
+  [ -n "$matched" ] ||
+    fail "the screen saver's picture ($*) is z-render's after no number of steps up to 150 (see $png)"
+  echo "the screen saver showed z-render $* after $matched steps, byte for byte"
+}
+
+matches_render screensaver_matches_render.png --seed 5
+echo "300 space" >"$WORK/later.keys"
+code="$(cd "$WORK" && "$render" --seed 21 --keys later.keys --steps 600 --print-pattern)"
+matches_render screensaver_matches_render_code.png --pattern "$code"
 # 1067 x 800 by the fine grid's rounding, 66 pixels in.
 picture="1067x800+106+30"
-exact="$png"
+exact="$shots/screensaver_matches_render_code.png"
 start_saver "$z" --window-id "$TW_ID" --look fine --seed 5 --speed 10
 png="$shots/screensaver_matches_render_fine.png"
 # The window still shows the exact picture until the fine look's first frame.

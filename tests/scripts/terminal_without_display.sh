@@ -20,7 +20,7 @@ run_z() {
   for keys in "$@"; do
     printf '%b' "$keys"
     sleep 0.3
-  done | (cd "$WORK" && env -u DISPLAY -u WAYLAND_DISPLAY -u COLUMNS -u LINES SDL_VIDEODRIVER=x11 \
+  done | (cd "$WORK" && env -u DISPLAY -u WAYLAND_DISPLAY -u COLUMNS -u LINES TERM=xterm SDL_VIDEODRIVER=x11 \
     SDL_AUDIODRIVER=dummy timeout 20 "$z" >"$WORK/out" 2>"$WORK/err") || STATUS=$?
   OUT="$(cat "$WORK/out")"
 }

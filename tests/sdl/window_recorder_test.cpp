@@ -6,6 +6,9 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <string>
+#include <string_view>
 
 #include "support/picture_reading.h"
 
@@ -25,8 +28,14 @@ class WindowRecorderTest : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(dir_); }
 
+  // The k-th recording's names: z-k.gif, then z-k-2.gif, z-k-3.gif ...
   WindowRecorder recorder() {
-    return WindowRecorder([this] { return dir_ / ("z-" + std::to_string(++named_) + ".gif"); });
+    return WindowRecorder([this] { return namesFrom("z-" + std::to_string(++named_)); });
+  }
+  pictures::RecordingNames namesFrom(const std::string& stem) const {
+    return [this, stem](int number) {
+      return at(stem + (number == 1 ? "" : "-" + std::to_string(number)) + ".gif");
+    };
   }
   static present::ScreenSnapshot graphics(std::uint8_t firstByte) {
     present::ScreenSnapshot shown;
@@ -86,15 +95,36 @@ TEST_F(WindowRecorderTest, ARecordingOfTextScreensOnlyLeavesNoFileAndSaysSo) {
   EXPECT_TRUE(fs::is_empty(at("")));
 }
 
-TEST_F(WindowRecorderTest, AFileThatCannotBeWrittenIsReportedWithItsName) {
-  WindowRecorder recording([this] { return at("no-such-folder/z.gif"); });
-  recording.toggle(1.0, graphics(0));
-  const auto outcome = recording.toggle(2.0, graphics(0));
-  ASSERT_TRUE(outcome);
-  EXPECT_FALSE(outcome->saved);
-  EXPECT_NE(outcome->message.find("cannot write " + at("no-such-folder/z.gif").string()),
-            std::string::npos)
-      << outcome->message;
+TEST_F(WindowRecorderTest, TwoWindowsRecordingInOneSecondEachKeepTheirOwn) {
+  WindowRecorder first([this] { return namesFrom("z-same-second"); });
+  WindowRecorder second([this] { return namesFrom("z-same-second"); });
+  first.toggle(1.0, graphics(0x00));
+  second.toggle(1.0, graphics(0xC0));
+  const auto firstEnd = first.toggle(2.0, graphics(0x00));
+  const auto secondEnd = second.toggle(2.0, graphics(0xC0));
+  ASSERT_TRUE(firstEnd && secondEnd);
+  EXPECT_EQ(firstEnd->message, "recording saved to " + at("z-same-second.gif").string());
+  EXPECT_EQ(secondEnd->message, "recording saved to " + at("z-same-second-2.gif").string());
+  EXPECT_EQ(test::decodeGif(at("z-same-second-2.gif")).frames.at(0).shown.at(0, 0), 0xAA5500u);
+}
+
+TEST_F(WindowRecorderTest, AFolderThatCannotBeWrittenRefusesTheRecordingAtItsStart) {
+  std::ofstream(at("a-file")) << "in the way";
+  fs::create_directories(at("read-only"));
+  fs::permissions(at("read-only"), fs::perms::owner_read | fs::perms::owner_exec);
+  const bool superuser = ::geteuid() == 0;  // who may write anywhere
+  for (const char* folder : {"no-such-folder", "a-file", "read-only"}) {
+    if (superuser && std::string_view(folder) == "read-only") continue;
+    WindowRecorder recording([&] { return namesFrom(std::string(folder) + "/z"); });
+    const auto outcome = recording.toggle(1.0, graphics(0));
+    ASSERT_TRUE(outcome) << folder;
+    EXPECT_FALSE(outcome->saved);
+    EXPECT_FALSE(recording.recording());
+    EXPECT_TRUE(outcome->message.starts_with("no recording: cannot write " +
+                                             at(std::string(folder) + "/z.gif").string() + ": "))
+        << outcome->message;
+  }
+  fs::permissions(at("read-only"), fs::perms::owner_all);
 }
 
 }  // namespace

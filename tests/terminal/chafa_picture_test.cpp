@@ -5,6 +5,7 @@
 #include <zlib.h>
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -21,16 +22,37 @@ namespace {
 
 using Color = std::tuple<int, int, int>;  // red, green, blue
 
-// The pixels of an image as the terminal decodes them, (x, y) -> colour.
+// The pixels of an image as the terminal decodes them, row by row; none where the image
+// draws nothing.
 struct DecodedImage {
   int width = 0;
   int height = 0;
-  std::map<std::pair<int, int>, Color> pixels;
+  std::vector<std::optional<Color>> pixels;
+
+  void setSize(int w, int h) {
+    width = w;
+    height = h;
+    pixels.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), std::nullopt);
+  }
+  // Null outside the image.
+  std::optional<Color>* at(int x, int y) {
+    if (x < 0 || y < 0 || x >= width || y >= height) return nullptr;
+    return &pixels[index(x, y)];
+  }
+  std::optional<Color> shown(int x, int y) const { return pixels.at(index(x, y)); }
+
+ private:
+  std::size_t index(int x, int y) const {
+    return static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+           static_cast<std::size_t>(x);
+  }
 };
 
 // A sixel image: each pixel's colour register looked up in the registers as the image
 // defines them, in percents.
 struct SixelImage : DecodedImage {
+  int outside = 0;  // pixels drawn beyond the raster
+
   explicit SixelImage(std::string_view bytes) {
     const std::size_t start = bytes.find('q');
     const std::size_t end = bytes.find("\x1b\\");
@@ -59,8 +81,7 @@ struct SixelImage : DecodedImage {
       const char c = body[at++];
       if (c == '"') {
         const std::vector<int> raster = numbers();
-        width = raster.at(2);
-        height = raster.at(3);
+        setSize(raster.at(2), raster.at(3));
       } else if (c == '#') {
         const std::vector<int> values = numbers();
         color = values[0];
@@ -80,7 +101,15 @@ struct SixelImage : DecodedImage {
         const int bits = sixel - '?';
         for (int i = 0; i < repeat; ++i, ++x) {
           for (int bit = 0; bit < 6; ++bit) {
-            if ((bits >> bit & 1) != 0) pixels[{x, band * 6 + bit}] = registers.at(color);
+            std::optional<Color>* pixel = this->at(x, band * 6 + bit);
+            // A pixel outside the raster is one too many: the test finds the image wrong.
+            if ((bits >> bit & 1) != 0) {
+              if (pixel != nullptr) {
+                *pixel = registers.at(color);
+              } else {
+                ++outside;
+              }
+            }
           }
         }
       }
@@ -134,8 +163,7 @@ struct KittyImage : DecodedImage {
     EXPECT_EQ(keys["f"], "24");
     EXPECT_EQ(keys["o"], "z");
     EXPECT_EQ(keys["q"], "2") << "kitty would answer on the keyboard's input";
-    width = std::stoi(keys["s"]);
-    height = std::stoi(keys["v"]);
+    setSize(std::stoi(keys["s"]), std::stoi(keys["v"]));
     gsize packedSize = 0;
     guchar* packed = g_base64_decode(base64.c_str(), &packedSize);
     std::vector<Bytef> rgb(static_cast<std::size_t>(width * height * 3));
@@ -144,8 +172,7 @@ struct KittyImage : DecodedImage {
     g_free(packed);
     EXPECT_EQ(size, rgb.size());
     for (std::size_t i = 0; i + 2 < size; i += 3) {
-      const int pixel = static_cast<int>(i / 3);
-      pixels[{pixel % width, pixel / width}] = {rgb[i], rgb[i + 1], rgb[i + 2]};
+      pixels[i / 3] = Color{rgb[i], rgb[i + 1], rgb[i + 2]};
     }
   }
 };
@@ -192,9 +219,7 @@ int wrongPixels(const DecodedImage& image, const present::ScreenSnapshot& snapsh
       const int screenY = y * kScreenHeight / image.height;
       const int value =
           snapshot.videoBuffer[videoByteOffset(screenX, screenY)] >> videoBitShift(screenX) & 3;
-      const auto shown = image.pixels.find({x, y});
-      if (shown == image.pixels.end() ||
-          shown->second != colorOf(snapshot.pixelColors[static_cast<std::size_t>(value)])) {
+      if (image.shown(x, y) != colorOf(snapshot.pixelColors[static_cast<std::size_t>(value)])) {
         ++wrong;
       }
     }
@@ -203,7 +228,7 @@ int wrongPixels(const DecodedImage& image, const present::ScreenSnapshot& snapsh
 }
 
 // Pictures whose colours chafa's own sixel palette used to shift by a percent or two (a
-// light green background as 33;99;33), and whose kitty images had a pixel of every chunk
+// light green background as 33;99;33) or lose, and whose kitty images had a pixel of every chunk
 // blended with black: every pixel must be the screen's, crisp, in exactly its colour.
 TEST_F(ChafaPictureTest, ImagesShowEveryPixelInExactlyTheColourOnShow) {
   struct Case {
@@ -212,25 +237,60 @@ TEST_F(ChafaPictureTest, ImagesShowEveryPixelInExactlyTheColourOnShow) {
     int palette;
     CellRect place;
   };
+  // The last three lost a colour of few pixels to its neighbour's when chafa built the
+  // sixel palette.
   for (const Case& c : {Case{15, 10, 0, {8, 0, 64, 24}}, Case{18, 15, 1, {8, 0, 64, 23}},
-                        Case{30, 15, 0, {8, 0, 64, 23}}}) {
+                        Case{30, 15, 0, {8, 0, 64, 23}}, Case{11, 13, 0, {8, 0, 64, 24}},
+                        Case{20, 12, 0, {8, 0, 64, 24}}, Case{35, 5, 0, {8, 0, 64, 24}}}) {
     SCOPED_TRACE(c.seed);
     const present::ScreenSnapshot snapshot = renderedPicture(c.seed, 3000, c.background, c.palette);
     TerminalSequences sequences;
     ChafaPicture sixels(PictureMode::Sixel);
-    const SixelImage sixel(sixels.pixelImage(snapshot, c.place, 10, 20, sequences.info()));
+    const SixelImage sixel(sixels.pixelImage(snapshot, c.place, 10, 20));
     ASSERT_EQ(sixel.width, c.place.columns * 10);
     ASSERT_EQ(sixel.height, c.place.rows * 20 / 6 * 6);  // whole bands of six rows
     EXPECT_EQ(wrongPixels(sixel, snapshot, percentsOf), 0);
+    EXPECT_EQ(sixel.outside, 0);
 
     ChafaPicture kitty(PictureMode::Kitty);
     // The screen's own pixels, which kitty enlarges to the cells.
-    const KittyImage image(kitty.pixelImage(snapshot, c.place, 9, 17, sequences.info()));
+    const KittyImage image(kitty.pixelImage(snapshot, c.place, 9, 17));
     ASSERT_EQ(image.width, kScreenWidth);
     ASSERT_EQ(image.height, kScreenHeight);
     EXPECT_EQ(image.keys.at("c"), std::to_string(c.place.columns));
     EXPECT_EQ(image.keys.at("r"), std::to_string(c.place.rows));
     EXPECT_EQ(wrongPixels(image, snapshot, rgbOf), 0);
+  }
+}
+
+// A terminal that claims cells larger than any screen still gets the whole picture, in a
+// bounded size (it cost gigabytes, then an abort); the sixels follow the cells otherwise.
+TEST(ChafaSixelImages, TheSizeIsBoundedAndEveryPixelStillShown) {
+  present::ScreenSnapshot snapshot;
+  snapshot.mode = kGraphicsMode;
+  snapshot.pixelColors = {1, 2, 4, 6};
+  for (int y = 0; y < kScreenHeight; ++y) {
+    for (int x = 0; x < kScreenWidth; ++x) {
+      const int value = (x / 7 + y / 5) % 4;
+      snapshot.videoBuffer[videoByteOffset(x, y)] |=
+          static_cast<std::uint8_t>(value << videoBitShift(x));
+    }
+  }
+  const struct {
+    int cellWidth;
+    int cellHeight;
+    int width;
+    int height;
+  } cases[] = {
+      {10, 20, 640, 480}, {7, 15, 448, 360}, {1024, 2730, 4096, 3072}, {1, 65535, 64, 3072}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.cellWidth);
+    ChafaPicture sixels(PictureMode::Sixel);
+    const SixelImage sixel(sixels.pixelImage(snapshot, {8, 0, 64, 24}, c.cellWidth, c.cellHeight));
+    ASSERT_EQ(sixel.width, c.width);
+    ASSERT_EQ(sixel.height, c.height);
+    EXPECT_EQ(wrongPixels(sixel, snapshot, percentsOf), 0);
+    EXPECT_EQ(sixel.outside, 0);
   }
 }
 
@@ -245,7 +305,7 @@ TEST(ChafaKittyImages, EachReplacesTheOneBeforeOnceItIsShown) {
   for (int picture = 0; picture < 3; ++picture) {
     std::string ids;
     for (const KittyCommand& command :
-         kittyCommands(kitty.pixelImage(snapshot, {0, 0, 40, 15}, 8, 16, sequences.info()))) {
+         kittyCommands(kitty.pixelImage(snapshot, {0, 0, 40, 15}, 8, 16))) {
       if (command.keys.count("i") == 0) continue;
       ids += command.keys.at("a") + command.keys.at("i") +
              (command.keys.count("d") != 0 ? command.keys.at("d") : "") + " ";

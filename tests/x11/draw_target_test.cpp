@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
 
 #include "platform/cli/window_id.h"
 
@@ -38,12 +39,23 @@ TEST(X11DrawTargetTest, TheDaemonsWindowReplacesTheRootButNotAGivenWindow) {
   EXPECT_EQ(chooseDrawTarget(WindowId{77}, "junk").window, WindowId{77});
 }
 
-TEST(X11DrawTargetTest, ADaemonWindowThatIsNoIdIsRefusedByName) {
-  try {
-    chooseDrawTarget(std::nullopt, "root");
-    FAIL() << "accepted XSCREENSAVER_WINDOW=root";
-  } catch (const std::invalid_argument& e) {
-    EXPECT_STREQ(e.what(), "XSCREENSAVER_WINDOW=\"root\" is not a window id");
+TEST(X11DrawTargetTest, ADaemonWindowThatIsNoIdIsRefusedByNameQuotedShortAndEscaped) {
+  const std::string huge(100'000, 'x');
+  const struct {
+    std::string value;
+    std::string message;
+  } cases[] = {
+      {"root", "XSCREENSAVER_WINDOW=\"root\" is not a window id"},
+      {"\x1b]2;owned\x07", "XSCREENSAVER_WINDOW=\"\\x1B]2;owned\\x07\" is not a window id"},
+      {huge, "XSCREENSAVER_WINDOW=\"" + huge.substr(0, 40) + "...\" is not a window id"},
+  };
+  for (const auto& c : cases) {
+    try {
+      chooseDrawTarget(std::nullopt, c.value.c_str());
+      ADD_FAILURE() << "accepted XSCREENSAVER_WINDOW=" << c.message;
+    } catch (const std::invalid_argument& e) {
+      EXPECT_EQ(e.what(), c.message);
+    }
   }
 }
 

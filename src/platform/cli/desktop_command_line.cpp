@@ -32,7 +32,7 @@ WindowId parseWindowIdOption(std::string_view option, std::string_view text) {
                    quoted(text));
 }
 
-const std::array<Option<Settings>, 14> kOptions{{
+const std::array<Option<Settings>, 17> kOptions{{
     {"--fullscreen", "", "start in full screen (Alt+Enter switches)",
      [](Settings& s, std::string_view, std::string_view) { s.options.fullScreen = true; }},
     {"--speed", "N|max|period",
@@ -72,6 +72,14 @@ const std::array<Option<Settings>, 14> kOptions{{
      [](Settings& s, std::string_view o, std::string_view v) {
        s.options.terminal = parseTerminalPicture(o, v);
      }},
+    {"--pattern", "CODE", "start from a pattern code (z-render --print-pattern makes one)",
+     [](Settings& s, std::string_view, std::string_view v) { s.options.pattern = std::string(v); }},
+    {"--collection", "",
+     "play the curated patterns in a shuffled order, one after another\n"
+     "(with AutoRun, each until boredom ends it)",
+     [](Settings& s, std::string_view, std::string_view) { s.options.collection = true; }},
+    {"--no-collection", "", "random patterns after all (for the screen saver's settings)",
+     [](Settings& s, std::string_view, std::string_view) { s.options.collection = false; }},
     {"--root", "", "a screen saver in the root window, or in $XSCREENSAVER_WINDOW",
      [](Settings& s, std::string_view, std::string_view) { s.options.root = true; }},
     {"--window-id", "ID", "a screen saver in the X window ID (decimal or 0x hex)",
@@ -85,6 +93,28 @@ const std::array<Option<Settings>, 14> kOptions{{
        if (s.action == Settings::Action::Run) s.action = Settings::Action::Version;
      }},
 }};
+
+// z runs in one place at a time: a window (full screen or not), the terminal, or as a screen
+// saver in the root window or in a given one.
+void refuseContradictoryModes(const DesktopOptions& options) {
+  struct Mode {
+    bool chosen;
+    std::string_view option;
+  };
+  const std::array<Mode, 4> modes{{{options.fullScreen, "--fullscreen"},
+                                   {options.terminal.has_value(), "--terminal"},
+                                   {options.root, "--root"},
+                                   {options.windowId.has_value(), "--window-id"}}};
+  const Mode* first = nullptr;
+  for (const Mode& mode : modes) {
+    if (!mode.chosen) continue;
+    if (first != nullptr) {
+      throw UsageError(std::string(first->option) + " and " + std::string(mode.option) +
+                       " cannot go together");
+    }
+    first = &mode;
+  }
+}
 
 }  // namespace
 
@@ -117,6 +147,7 @@ DesktopCommandLine parseDesktopCommandLine(std::span<const std::string_view> arg
   const bool help = std::find(args.begin(), args.end(), "--help") != args.end();
   try {
     parseOptions<Settings>(kOptions, args, commandLine);
+    refuseContradictoryModes(commandLine.options);
   } catch (const UsageError&) {
     if (!help) throw;
   }

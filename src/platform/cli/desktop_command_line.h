@@ -48,6 +48,10 @@ struct DesktopOptions {
   // A screen saver: into the root window (or the daemon's window), or into the given one.
   bool root = false;
   std::optional<WindowId> windowId;
+  // A pattern code to start from, or the curated collection to play (the last of
+  // --collection and --no-collection counts).
+  std::optional<std::string> pattern;
+  bool collection = false;
 };
 
 struct DesktopCommandLine {

@@ -43,6 +43,8 @@ class HeadlessHost final : public Host {
   void generationStepsCompleted(std::int64_t completed) override;
 
   // Called with the count of completed steps at the start of the run and after every step.
+  const SimulatedClock& clock() const { return clock_; }
+
   using StepObserver = std::function<void(std::int64_t completed)>;
   void observeSteps(StepObserver observer) { stepObserver_ = std::move(observer); }
 

@@ -4,6 +4,29 @@
 
 namespace z::headless {
 
+namespace {
+constexpr std::uint64_t kMillisecondsPerDay = std::uint64_t{kSecondsPerDay} * 1000;
+}  // namespace
+
+SimulatedClock SimulatedClock::startingAt(std::int32_t millisecondOfDay, StepRate stepsPerSecond) {
+  const auto millisecond = static_cast<std::uint64_t>(millisecondOfDay);
+  const std::uint64_t offset = stepsPerSecond.firstStepReaching(millisecond % 1000);
+  const auto before = stepsPerSecond.elapsedSecondsModulo(offset, kSecondsPerDay);
+  const auto start = (millisecond / 1000 + kSecondsPerDay - before) % kSecondsPerDay;
+  SimulatedClock clock(static_cast<int>(start), stepsPerSecond);
+  clock.stepOffset_ = static_cast<std::int64_t>(offset);
+  return clock;
+}
+
+std::int32_t SimulatedClock::millisecondOfStep(std::int64_t step) const {
+  const auto at = static_cast<std::uint64_t>(step + stepOffset_);
+  const std::uint64_t elapsed =
+      stepsPerSecond_.elapsedSecondsModulo(at * 1000, kMillisecondsPerDay);
+  return static_cast<std::int32_t>(
+      (std::uint64_t{static_cast<unsigned>(startSecondOfDay_)} * 1000 + elapsed) %
+      kMillisecondsPerDay);
+}
+
 void SimulatedClock::findSecond(std::uint64_t step) {
   const std::uint64_t elapsed = stepsPerSecond_.elapsedSecondsModulo(step, kSecondsPerDay);
   knownSecond_ =
@@ -14,7 +37,7 @@ void SimulatedClock::findSecond(std::uint64_t step) {
 }
 
 std::uint16_t SimulatedClock::clockTicks(std::int64_t step) {
-  reach(step);
+  reach(step + stepOffset_);
   const std::int64_t ticks = std::int64_t{knownSecond_} * kTimerHz / kTimerCountsPerTick;
   return static_cast<std::uint16_t>(ticks & 0xFFFF);
 }

@@ -15,11 +15,18 @@ class SimulatedClock {
   // startSecondOfDay 0..86399.
   SimulatedClock(int startSecondOfDay, StepRate stepsPerSecond)
       : startSecondOfDay_(startSecondOfDay), stepsPerSecond_(stepsPerSecond) {}
+  // A clock whose step 0 reads `millisecondOfDay` as closely as whole steps allow: exactly
+  // where the rate is a whole number of steps a second up to 1000, so that a run started
+  // there keeps the seconds of the run it continues.
+  static SimulatedClock startingAt(std::int32_t millisecondOfDay, StepRate stepsPerSecond);
+
+  // The time of day of step k in milliseconds since midnight, floor(k x 1000 / rate) on.
+  std::int32_t millisecondOfStep(std::int64_t step) const;
 
   // During step k: start + floor(k / stepsPerSecond) seconds, hundredths 0; past midnight
   // the day starts again.
   TimeOfDay timeOfDay(std::int64_t step) {
-    reach(step);
+    reach(step + stepOffset_);
     return knownTime_;
   }
   // Timer ticks since midnight at 1193180 / 65536 a second, low 16 bits.
@@ -36,6 +43,7 @@ class SimulatedClock {
 
   int startSecondOfDay_;
   StepRate stepsPerSecond_;
+  std::int64_t stepOffset_ = 0;  // the steps the clock had run before the run's step 0
   // Steps knownFrom_ up to (not including) knownUntil_ are in second knownSecond_ of the day.
   std::uint64_t knownFrom_ = 1;
   std::uint64_t knownUntil_ = 0;

@@ -117,4 +117,13 @@ std::uint64_t StepRate::nextSecondStep(std::uint64_t step) const {
   return *nextStart / q + (*nextStart % q != 0 ? 1 : 0);
 }
 
+std::uint64_t StepRate::firstStepReaching(std::uint64_t milliseconds) const {
+  const std::optional<std::uint64_t> scaled = product(milliseconds, digits);
+  const int power = exponent - 3;
+  const std::optional<std::uint64_t> scale = powerOfTen(std::abs(power));
+  if (!scaled || !scale) return 0;
+  if (power >= 0) return product(*scaled, *scale).value_or(0);
+  return *scaled / *scale + (*scaled % *scale != 0 ? 1 : 0);
+}
+
 }  // namespace z::headless

@@ -24,6 +24,10 @@ struct StepRate {
   // 64 bits reckon exactly.
   std::uint64_t nextSecondStep(std::uint64_t step) const;
 
+  // The first step whose time, floor(step x 1000 / rate) milliseconds, reaches `milliseconds`:
+  // ceil(milliseconds x rate / 1000); 0 where that lies beyond 64 bits.
+  std::uint64_t firstStepReaching(std::uint64_t milliseconds) const;
+
   bool operator==(const StepRate&) const = default;
 };
 

@@ -31,18 +31,34 @@ GifFile::GifFile(std::unique_ptr<files::OutputFile> output, std::error_code open
           },
           width, height, scale) {}
 
-std::error_code GifFile::finish(Placement placement) {
-  const bool encoded = encoder_.finish();
-  std::error_code error = openError_ ? openError_ : writeError_;
-  if (!error && !encoded) {
-    error = std::make_error_code(encoder_.frames() == kMaxGifFrames ? std::errc::file_too_large
-                                                                    : std::errc::io_error);
-  }
+std::error_code GifFile::finish() {
+  std::error_code error = endEncoding();
+  if (!error && output_) error = output_->commit();
+  output_.reset();  // without a commit the temporary goes
+  return error;
+}
+
+std::error_code GifFile::finishAsNew(
+    const std::function<std::filesystem::path(int number)>& nameFor,
+    std::filesystem::path& placed) {
+  std::error_code error = endEncoding();
   if (!error && output_) {
-    error = placement == Placement::OnlyAsNew ? output_->commitAsNew() : output_->commit();
+    for (int number = 1; number <= kNewNames; ++number) {
+      placed = nameFor(number);
+      error = output_->commitAsNew(placed);
+      if (error != std::errc::file_exists) break;
+    }
   }
   output_.reset();  // without a commit the temporary goes
   return error;
+}
+
+std::error_code GifFile::endEncoding() {
+  const bool encoded = encoder_.finish();
+  if (openError_ || writeError_) return openError_ ? openError_ : writeError_;
+  if (encoded) return {};
+  return std::make_error_code(encoder_.frames() == kMaxGifFrames ? std::errc::file_too_large
+                                                                 : std::errc::io_error);
 }
 
 }  // namespace z::pictures

@@ -1,6 +1,7 @@
 #include "platform/pictures/screen_recording.h"
 
 #include <cmath>
+#include <utility>
 
 namespace z::pictures {
 namespace {
@@ -10,8 +11,10 @@ std::int64_t hundredths(double seconds) { return std::llround(seconds * 100.0); 
 
 }  // namespace
 
-ScreenRecording::ScreenRecording(files::FileSystem& fileSystem, const std::filesystem::path& path)
-    : file_(fileSystem, path, kScreenWidth, kScreenHeight, {}) {}
+ScreenRecording::ScreenRecording(files::FileSystem& fileSystem, RecordingNames names)
+    : names_(std::move(names)),
+      path_(names_(1)),
+      file_(fileSystem, path_, kScreenWidth, kScreenHeight, {}) {}
 
 void ScreenRecording::frameShown(double seconds, const std::optional<ColorPicture>& graphics) {
   const std::int64_t now = hundredths(seconds);
@@ -45,11 +48,11 @@ void ScreenRecording::flush(std::int64_t end) {
 std::error_code ScreenRecording::stop(double seconds) {
   if (pending_) flush(hundredths(seconds));
   if (!graphicsShown_) {
-    file_.finish(GifFile::Placement::OnlyAsNew);  // nothing to keep: the temporary goes
+    file_.discard();
     return std::make_error_code(std::errc::no_message);
   }
   // A recording replaces nothing, not even a file that took its name while it ran.
-  return file_.finish(GifFile::Placement::OnlyAsNew);
+  return file_.finishAsNew(names_, path_);
 }
 
 }  // namespace z::pictures

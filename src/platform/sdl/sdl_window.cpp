@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "platform/sdl/quiet_standard_error.h"
 #include "platform/sdl/video_driver.h"
 #include "present/frame_painter.h"
 #include "present/window_layout.h"
@@ -26,7 +27,12 @@ SDL_Renderer* createRenderer(SDL_Window* window) {
 }  // namespace
 
 std::unique_ptr<SdlWindow> SdlWindow::open(bool fullScreen, cli::ScaleMode scale) {
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
+  {
+    // Without a display the video drivers' probes print failures of their own; z's fallback
+    // to the terminal is all the user needs to see.
+    const QuietStandardError quiet;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
+  }
   std::unique_ptr<SdlWindow> w(new SdlWindow());
   const char* driver = SDL_GetCurrentVideoDriver();
   const char* requested = SDL_getenv("SDL_VIDEODRIVER");

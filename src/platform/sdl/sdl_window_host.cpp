@@ -44,7 +44,7 @@ SdlWindowHost::SdlWindowHost(std::unique_ptr<SdlWindow> window, const cli::Deskt
              present::framePixel(0)),
       look_(options.look),
       screenshotFolder_(std::move(screenshotFolder)),
-      recorder_([this] { return newRecordingPath(screenshotFolder_); }) {
+      recorder_([this] { return newRecordingNames(screenshotFolder_); }) {
   if (options.stats) rateReport_.emplace(std::cerr, Clock::now(), 0);
   showTitle();
 }

@@ -19,29 +19,31 @@ std::optional<pictures::ColorPicture> graphicsOf(const present::ScreenSnapshot& 
 
 }  // namespace
 
-std::filesystem::path newRecordingPath(const std::filesystem::path& whereGiven) {
+pictures::RecordingNames newRecordingNames(const std::filesystem::path& whereGiven) {
   std::error_code error;
   // Absolute, so that the name the user is told leads there from anywhere.
-  const std::filesystem::path folder =
-      std::filesystem::absolute(whereGiven, error).lexically_normal();
+  std::filesystem::path folder = std::filesystem::absolute(whereGiven, error).lexically_normal();
   std::filesystem::create_directories(folder, error);
   const std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);
-  for (int number = 1;; ++number) {
-    std::filesystem::path path = folder / screenshotName(local, number, ".gif");
-    if (!std::filesystem::exists(std::filesystem::symlink_status(path, error))) return path;
-  }
+  return [folder = std::move(folder), local](int number) {
+    return folder / screenshotName(local, number, ".gif");
+  };
 }
 
-WindowRecorder::WindowRecorder(std::function<std::filesystem::path()> newPath)
-    : newPath_(std::move(newPath)) {}
+WindowRecorder::WindowRecorder(std::function<pictures::RecordingNames()> newNames)
+    : newNames_(std::move(newNames)) {}
 
 std::optional<WindowRecorder::Outcome> WindowRecorder::toggle(
     double now, const present::ScreenSnapshot& shown) {
   if (recording_) return stop(now);
-  path_ = newPath_();
-  recording_.emplace(files::hostFileSystem(), path_);
+  recording_.emplace(files::hostFileSystem(), newNames_());
+  if (const std::error_code error = recording_->openError()) {
+    const std::filesystem::path path = recording_->path();
+    recording_.reset();
+    return Outcome{false, "no recording: " + files::writeFailure(path, error)};
+  }
   recording_->frameShown(now, graphicsOf(shown));
   return std::nullopt;
 }
@@ -57,12 +59,13 @@ std::optional<WindowRecorder::Outcome> WindowRecorder::frameShown(
 std::optional<WindowRecorder::Outcome> WindowRecorder::stop(double now) {
   if (!recording_) return std::nullopt;
   const std::error_code error = recording_->stop(now);
+  const std::filesystem::path path = recording_->path();
   recording_.reset();
   if (error == std::errc::no_message) {
     return Outcome{false, "nothing recorded: the graphics screen never showed"};
   }
-  if (error) return Outcome{false, files::writeFailure(path_, error)};
-  return Outcome{true, "recording saved to " + path_.string()};
+  if (error) return Outcome{false, files::writeFailure(path, error)};
+  return Outcome{true, "recording saved to " + path.string()};
 }
 
 }  // namespace z::sdl

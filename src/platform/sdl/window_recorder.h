@@ -12,14 +12,14 @@
 
 namespace z::sdl {
 
-// A name of its time in `folder` that no file has: z-YYYYMMDD-HHMMSS-N.gif, N counting from
+// The names of a recording started now in `folder`: z-YYYYMMDD-HHMMSS-N.gif, N counting from
 // 1 within the second. The folder and those above it are made when missing.
-std::filesystem::path newRecordingPath(const std::filesystem::path& folder);
+pictures::RecordingNames newRecordingNames(const std::filesystem::path& folder);
 
 class WindowRecorder {
  public:
-  // newPath names the file of a new recording, under a name that no file has yet.
-  explicit WindowRecorder(std::function<std::filesystem::path()> newPath);
+  // newNames gives the names a recording started now may take.
+  explicit WindowRecorder(std::function<pictures::RecordingNames()> newNames);
 
   // What the user is told when a recording ends.
   struct Outcome {
@@ -28,7 +28,8 @@ class WindowRecorder {
   };
 
   bool recording() const { return recording_.has_value(); }
-  // Starts a recording with the screen on show now, or ends the one running.
+  // Starts a recording with the screen on show now, or ends the one running. A recording
+  // that cannot be started (its folder cannot be written) is refused at once, with why.
   std::optional<Outcome> toggle(double now, const present::ScreenSnapshot& shown);
   // A new screen on show; ends the recording when it cannot hold another frame.
   std::optional<Outcome> frameShown(double now, const present::ScreenSnapshot& shown);
@@ -36,8 +37,7 @@ class WindowRecorder {
   std::optional<Outcome> stop(double now);
 
  private:
-  std::function<std::filesystem::path()> newPath_;
-  std::filesystem::path path_;
+  std::function<pictures::RecordingNames()> newNames_;
   std::optional<pictures::ScreenRecording> recording_;
 };
 

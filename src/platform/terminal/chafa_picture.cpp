@@ -5,11 +5,11 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <limits>
 #include <string_view>
 
 #include "display/screen.h"
+#include "platform/terminal/sixel_image.h"
 #include "present/frame_painter.h"
 
 namespace z::terminal {
@@ -46,72 +46,6 @@ std::uint8_t nearestShownColor(int rgb, const std::array<int, 4>& shown, int apa
   return best;
 }
 
-// Sixel colour registers are given in whole percents of full intensity.
-int toPercent(int intensity) { return (intensity * 100 + 127) / 255; }
-int fromPercent(int percent) { return (std::min(percent, 100) * 255 + 50) / 100; }
-
-// Reads the number at `at` (moving past it), -1 if none is there.
-int readNumber(std::string_view text, std::size_t& at) {
-  if (at >= text.size() || std::isdigit(static_cast<unsigned char>(text[at])) == 0) return -1;
-  int value = 0;
-  while (at < text.size() && std::isdigit(static_cast<unsigned char>(text[at])) != 0 &&
-         value < 100000) {
-    value = value * 10 + (text[at++] - '0');
-  }
-  return value;
-}
-
-// chafa builds its own palette for a sixel image, and a register can come out a little off
-// the colour it stands for (red as 65 % instead of 67 %). Every colour register defined in
-// RGB ("#N;2;R;G;B") is set to the colour on show nearest to it, in the nearest whole
-// percents, so the image shows exactly the screen's colours.
-std::string withColorsOnShow(std::string_view sixels, const std::array<int, 4>& shown) {
-  std::string out;
-  out.reserve(sixels.size());
-  std::size_t at = 0;
-  while (at < sixels.size()) {
-    const std::size_t hash = sixels.find('#', at);
-    if (hash == std::string_view::npos) break;
-    out.append(sixels.substr(at, hash + 1 - at));
-    at = hash + 1;
-    std::size_t end = at;
-    const int color = readNumber(sixels, end);
-    std::array<int, 4> fields{};  // the colour space, then its three values
-    bool definition = color >= 0;
-    for (int& field : fields) {
-      if (!definition || end >= sixels.size() || sixels[end] != ';') {
-        definition = false;
-        break;
-      }
-      ++end;
-      field = readNumber(sixels, end);
-      definition = field >= 0;
-    }
-    if (!definition || fields[0] != 2) continue;  // a colour chosen, or not in RGB: kept
-    const int rgb =
-        (fromPercent(fields[1]) << 16) | (fromPercent(fields[2]) << 8) | fromPercent(fields[3]);
-    const std::uint32_t exact = kColorRgb[nearestShownColor(rgb, shown)];
-    out += std::to_string(color) + ";2";
-    for (int shift = 16; shift >= 0; shift -= 8) {
-      out += ";" + std::to_string(toPercent(static_cast<int>((exact >> shift) & 0xFF)));
-    }
-    at = end;
-  }
-  out.append(sixels.substr(std::min(at, sixels.size())));
-  return out;
-}
-
-ChafaPixelMode chafaPixelMode(PictureMode mode) {
-  switch (mode) {
-    case PictureMode::Sixel:
-      return CHAFA_PIXEL_MODE_SIXELS;
-    case PictureMode::Kitty:  // written without chafa's canvas (see kittyImage)
-    case PictureMode::Symbols:
-      break;
-  }
-  return CHAFA_PIXEL_MODE_SYMBOLS;
-}
-
 }  // namespace
 
 ChafaPicture::ChafaPicture(PictureMode mode)
@@ -126,7 +60,7 @@ ChafaPicture::ChafaPicture(PictureMode mode)
   chafa_symbol_map_remove_by_tags(symbols_, CHAFA_SYMBOL_TAG_WIDE);
   chafa_canvas_config_set_symbol_map(config_, symbols_);
   chafa_canvas_config_set_canvas_mode(config_, CHAFA_CANVAS_MODE_TRUECOLOR);
-  chafa_canvas_config_set_pixel_mode(config_, chafaPixelMode(mode));
+  chafa_canvas_config_set_pixel_mode(config_, CHAFA_PIXEL_MODE_SYMBOLS);
   // Four flat colours: nothing to dither or enhance, and none may be invented.
   chafa_canvas_config_set_dither_mode(config_, CHAFA_DITHER_MODE_NONE);
   chafa_canvas_config_set_preprocessing_enabled(config_, FALSE);
@@ -138,59 +72,24 @@ ChafaPicture::~ChafaPicture() {
   chafa_symbol_map_unref(symbols_);
 }
 
-void ChafaPicture::drawInto(const present::ScreenSnapshot& snapshot, int columns, int rows,
-                            int cellWidth, int cellHeight) {
-  if (canvas_ == nullptr || columns != canvasColumns_ || rows != canvasRows_ ||
-      cellWidth != canvasCellWidth_ || cellHeight != canvasCellHeight_) {
+void ChafaPicture::drawInto(const present::ScreenSnapshot& snapshot, int columns, int rows) {
+  if (canvas_ == nullptr || columns != canvasColumns_ || rows != canvasRows_) {
     if (canvas_ != nullptr) chafa_canvas_unref(canvas_);
     chafa_canvas_config_set_geometry(config_, columns, rows);
-    if (mode_ != PictureMode::Symbols)
-      chafa_canvas_config_set_cell_geometry(config_, cellWidth, cellHeight);
     canvas_ = chafa_canvas_new(config_);
     canvasColumns_ = columns;
     canvasRows_ = rows;
-    canvasCellWidth_ = cellWidth;
-    canvasCellHeight_ = cellHeight;
   }
-  if (mode_ == PictureMode::Symbols) {
-    // The window's own painting of the screen, each pixel two wide as the monitor showed it.
-    present::paintFrame(snapshot, false, frame_);
-    chafa_canvas_draw_all_pixels(
-        canvas_, CHAFA_PIXEL_BGRA8_UNASSOCIATED, reinterpret_cast<const guint8*>(frame_.data()),
-        present::kFrameWidth, present::kFrameHeight, present::kFrameWidth * 4);
-    return;
-  }
-  // Sixels come in bands of six rows, and chafa fits a sixel image to whole bands.
-  const int width = columns * cellWidth;
-  const int height = rows * cellHeight - rows * cellHeight % kSixelBand;
-  enlarge(snapshot, width, height);
-  chafa_canvas_draw_all_pixels(canvas_, CHAFA_PIXEL_BGRA8_UNASSOCIATED,
-                               reinterpret_cast<const guint8*>(scaled_.data()), width, height,
-                               width * 4);
-}
-
-void ChafaPicture::enlarge(const present::ScreenSnapshot& snapshot, int width, int height) {
-  // An image in pixels gets the picture at its final size, enlarged by nearest neighbour, so
-  // that the terminal has nothing to resample: the screen's pixels stay crisp blocks in the
-  // screen's colours, with no blends between them.
+  // The window's own painting of the screen, each pixel two wide as the monitor showed it.
   present::paintFrame(snapshot, false, frame_);
-  scaled_.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
-  const auto at = [](int x, int y, int rowLength) {
-    return static_cast<std::size_t>(y) * static_cast<std::size_t>(rowLength) +
-           static_cast<std::size_t>(x);
-  };
-  for (int y = 0; y < height; ++y) {
-    const int fromY = y * present::kFrameHeight / height;
-    for (int x = 0; x < width; ++x) {
-      scaled_[at(x, y, width)] =
-          frame_[at(x * present::kFrameWidth / width, fromY, present::kFrameWidth)];
-    }
-  }
+  chafa_canvas_draw_all_pixels(canvas_, CHAFA_PIXEL_BGRA8_UNASSOCIATED,
+                               reinterpret_cast<const guint8*>(frame_.data()), present::kFrameWidth,
+                               present::kFrameHeight, present::kFrameWidth * 4);
 }
 
 void ChafaPicture::paintCells(const present::ScreenSnapshot& snapshot, CellRect place,
                               CellGrid& grid) {
-  drawInto(snapshot, place.columns, place.rows, 0, 0);
+  drawInto(snapshot, place.columns, place.rows);
   for (int row = 0; row < place.rows; ++row) {
     for (int column = 0; column < place.columns; ++column) {
       if (!grid.contains(place.left + column, place.top + row)) continue;
@@ -217,13 +116,13 @@ void ChafaPicture::paintCells(const present::ScreenSnapshot& snapshot, CellRect 
 }
 
 std::string ChafaPicture::pixelImage(const present::ScreenSnapshot& snapshot, CellRect place,
-                                     int cellWidth, int cellHeight, ChafaTermInfo* terminal) {
+                                     int cellWidth, int cellHeight) {
   if (mode_ == PictureMode::Kitty) return kittyImage(snapshot, place);
-  drawInto(snapshot, place.columns, place.rows, cellWidth, cellHeight);
-  GString* printed = chafa_canvas_print(canvas_, terminal);
-  std::string out(printed->str, printed->len);
-  g_string_free(printed, TRUE);
-  return withColorsOnShow(out, snapshot.pixelColors);
+  // The cells' own size where the image may be that large, and whole bands of six rows.
+  const int width = std::min(place.columns * std::max(cellWidth, 0), kMaxSixelWidth);
+  int height = std::min(place.rows * std::max(cellHeight, 0), kMaxSixelHeight);
+  height -= height % kSixelBand;
+  return sixelImage(snapshot, width, height);
 }
 
 std::string ChafaPicture::kittyImage(const present::ScreenSnapshot& snapshot, CellRect place) {

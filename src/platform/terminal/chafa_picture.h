@@ -1,5 +1,5 @@
 #pragma once
-// The graphics screen through libchafa: as character cells (chafa's block, border and
+// The graphics screen as character cells through libchafa (chafa's block, border and
 // diagonal symbols, their colours taken back to the screen colours on show), or as a sixel
 // or kitty image for terminals that draw pixels.
 #include <cstdint>
@@ -12,7 +12,6 @@
 using ChafaCanvas = struct ChafaCanvas;
 using ChafaCanvasConfig = struct ChafaCanvasConfig;
 using ChafaSymbolMap = struct ChafaSymbolMap;
-using ChafaTermInfo = struct ChafaTermInfo;
 
 namespace z::terminal {
 
@@ -31,16 +30,13 @@ class ChafaPicture {
   void paintCells(const present::ScreenSnapshot& snapshot, CellRect place, CellGrid& grid);
 
   // Sixel or kitty: what draws the graphics screen over `place`, each cell `cellWidth` x
-  // `cellHeight` pixels (sixels in the terminal's own sequences); a kitty image replaces
+  // `cellHeight` pixels (a sixel image no larger than its bound); a kitty image replaces
   // the one before.
   std::string pixelImage(const present::ScreenSnapshot& snapshot, CellRect place, int cellWidth,
-                         int cellHeight, ChafaTermInfo* terminal);
+                         int cellHeight);
 
  private:
-  void drawInto(const present::ScreenSnapshot& snapshot, int columns, int rows, int cellWidth,
-                int cellHeight);
-  // The screen at `width` x `height` pixels into `scaled_`.
-  void enlarge(const present::ScreenSnapshot& snapshot, int width, int height);
+  void drawInto(const present::ScreenSnapshot& snapshot, int columns, int rows);
   // The picture in kitty's graphics protocol, written here rather than by chafa's canvas,
   // which damages a pixel at the end of every chunk and sends an alpha byte nobody needs.
   std::string kittyImage(const present::ScreenSnapshot& snapshot, CellRect place);
@@ -51,10 +47,7 @@ class ChafaPicture {
   ChafaCanvas* canvas_ = nullptr;
   int canvasColumns_ = 0;
   int canvasRows_ = 0;
-  int canvasCellWidth_ = 0;
-  int canvasCellHeight_ = 0;
   std::vector<std::uint32_t> frame_;
-  std::vector<std::uint32_t> scaled_;
   int kittyImageId_ = 0;  // the kitty image on show, 0: none yet
 };
 

@@ -90,7 +90,7 @@ void TerminalScreen::appendPixelImage(const present::ScreenSnapshot& snapshot, s
   out += kHideCursor;
   appendMoveTo(place.left, place.top, out);
   out += imagePicture_->pixelImage(snapshot, place, size_.pixelWidth / size_.columns,
-                                   size_.pixelHeight / size_.rows, sequences_);
+                                   size_.pixelHeight / size_.rows);
   imageShown_ = snapshot;
 }
 

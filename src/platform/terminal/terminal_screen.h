@@ -13,6 +13,8 @@
 #include "platform/terminal/terminal_layout.h"
 #include "present/screen_snapshot.h"
 
+using ChafaTermInfo = struct ChafaTermInfo;
+
 namespace z::terminal {
 
 struct TerminalAbilities {

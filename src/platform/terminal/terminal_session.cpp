@@ -9,13 +9,18 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <stdexcept>
+#include <string>
+#include <string_view>
 
 #include "display/screen.h"
 
 namespace z::terminal {
 namespace {
 
-constexpr std::array<int, 4> kEndingSignals{SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+// The signals that end a program, those of a library's abort and of a crash included.
+constexpr std::array<int, 9> kEndingSignals{SIGINT,  SIGTERM, SIGHUP, SIGQUIT, SIGABRT,
+                                            SIGSEGV, SIGBUS,  SIGFPE, SIGILL};
 // The terminal's title is kept on its title stack, for z sets its own.
 constexpr char kEnterAlternateScreen[] = "\x1b[22;0t\x1b[?1049h\x1b[2J";
 // An image cut off by a signal is ended first (a string terminator, which the terminal
@@ -77,9 +82,22 @@ void enterRawMode() {
   if (tcsetattr(STDIN_FILENO, TCSAFLUSH, &raw) == 0) gModeChanged = 1;
 }
 
+// Every screen is drawn by moving the cursor about; a terminal that cannot is refused before
+// anything is sent to it.
+void refuseTerminalWithoutCursor(const char* term) {
+  constexpr char kNeeds[] = "the terminal must be able to move its cursor, and ";
+  if (term == nullptr || *term == '\0') {
+    throw std::runtime_error(std::string(kNeeds) + "TERM is not set to say it can");
+  }
+  if (std::string_view(term) == "dumb") {
+    throw std::runtime_error(std::string(kNeeds) + "TERM=dumb says it cannot");
+  }
+}
+
 }  // namespace
 
 TerminalSession::TerminalSession() {
+  refuseTerminalWithoutCursor(std::getenv("TERM"));
   for (std::size_t i = 0; i < kEndingSignals.size(); ++i) {
     struct sigaction action {};
     action.sa_handler = &onEndingSignal;

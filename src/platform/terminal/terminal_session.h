@@ -1,8 +1,9 @@
 #pragma once
 // The terminal while the program owns it: keys read one by one without echo, and the text
 // screen drawn on the terminal's alternate screen. Everything is put back when the session
-// ends: at the program's end, when an error unwinds, and on SIGINT, SIGTERM, SIGHUP or
-// SIGQUIT (which then end the program as they normally would).
+// ends: at the program's end, when an error unwinds, on SIGINT, SIGTERM, SIGHUP or SIGQUIT,
+// and when a library aborts or the program crashes (each then ends the program as it
+// normally would). A terminal that cannot move its cursor (TERM unset or dumb) is refused.
 #include <chrono>
 #include <optional>
 #include <string>

@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/cli/command_line.h"
+
 namespace z::x11 {
 
 DrawTarget chooseDrawTarget(std::optional<WindowId> windowId, const char* saverWindow) {
@@ -10,8 +12,8 @@ DrawTarget chooseDrawTarget(std::optional<WindowId> windowId, const char* saverW
   if (saverWindow == nullptr) return {};
   const std::optional<WindowId> daemonWindow = cli::parseWindowId(saverWindow);
   if (!daemonWindow) {
-    throw std::invalid_argument("XSCREENSAVER_WINDOW=\"" + std::string(saverWindow) +
-                                "\" is not a window id");
+    throw std::invalid_argument("XSCREENSAVER_WINDOW=" + cli::quoted(saverWindow) +
+                                " is not a window id");
   }
   return {daemonWindow};
 }

@@ -1,8 +1,6 @@
 #include "platform/x11/saver_host.h"
 
 #include <poll.h>
-#include <sys/signalfd.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -45,7 +43,7 @@ bool SaverHost::waitForKeyUntil(present::StepPacer::Clock::time_point deadline) 
   return keys_.waitForKey(deadline);
 }
 
-void SaverHost::runEventLoop(const std::atomic<bool>& programFinished, int signals) {
+void SaverHost::runEventLoop(const std::atomic<bool>& programFinished) {
   auto nextFrame = Clock::now();
   bool ending = false;
   while (!programFinished.load(std::memory_order_acquire)) {
@@ -60,15 +58,8 @@ void SaverHost::runEventLoop(const std::atomic<bool>& programFinished, int signa
     }
     nextFrame = std::max(nextFrame + kFramePeriod, Clock::now());
     const auto wait = std::chrono::ceil<std::chrono::milliseconds>(nextFrame - Clock::now());
-    pollfd watched[2] = {{painter_->connection(), POLLIN, 0}, {signals, POLLIN, 0}};
-    if (poll(watched, 2, static_cast<int>(ending ? kKeyWait.count() : wait.count())) > 0 &&
-        (watched[1].revents & POLLIN) != 0) {
-      signalfd_siginfo signal{};
-      if (read(signals, &signal, sizeof signal) > 0) {
-        keys_.close();
-        ending = true;
-      }
-    }
+    pollfd watched{painter_->connection(), POLLIN, 0};
+    poll(&watched, 1, static_cast<int>(ending ? kKeyWait.count() : wait.count()));
   }
 }
 

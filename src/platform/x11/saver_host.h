@@ -2,7 +2,8 @@
 // The host of a screen saver: the program draws into a window that another program owns (or
 // the root window), on its own thread, while the main thread paints that window. There is
 // no keyboard (the window's owner keeps the input) and no sound; ending it is the owner's
-// choice, by a signal, which the next keyboard poll turns into the end of the program. Steps
+// choice, by a signal (see EndingSignals), which the next keyboard poll turns into the end
+// of the program. Steps
 // are paced at the screen saver's own speed unless the command line sets one.
 #include <atomic>
 #include <memory>
@@ -34,9 +35,11 @@ class SaverHost final : public present::DesktopHost {
   void sleepUntil(double /*monotonicSeconds*/) override {}
   bool probeColorDisplay() override { return true; }
 
-  // Main thread: paints the window until the program has finished. A signal read from
-  // `signals` (a signal descriptor), or the window's end, ends the program.
-  void runEventLoop(const std::atomic<bool>& programFinished, int signals);
+  // Main thread: paints the window until the program has finished; the window's end ends
+  // the program.
+  void runEventLoop(const std::atomic<bool>& programFinished);
+  // Any thread: the program ends at its next poll. Never waits on X.
+  void endProgram() { keys_.close(); }
 
  private:
   bool waitForKeyUntil(present::StepPacer::Clock::time_point deadline) override;

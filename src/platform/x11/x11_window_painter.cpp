@@ -36,6 +36,8 @@ struct X11WindowPainter::Connection {
   XImage* band = nullptr;  // over the painter's band of rows
   Visual* visual = nullptr;
   int depth = 0;
+  Window root = 0;
+  present::Extent screen{0, 0};
 
   ~Connection() {
     for (XImage* i : {image, band}) {
@@ -66,11 +68,13 @@ X11WindowPainter::X11WindowPainter(const DrawTarget& target, cli::ScaleMode scal
   }
   x_->visual = attributes.visual;
   x_->depth = attributes.depth;
-  extent_ = {attributes.width, attributes.height};
+  x_->root = RootWindowOfScreen(attributes.screen);
+  x_->screen = {WidthOfScreen(attributes.screen), HeightOfScreen(attributes.screen)};
   // Only what the window's owner allows every client to watch: its geometry, its exposure
   // and its end. Input stays with the owner.
   XSelectInput(x_->display, window_, StructureNotifyMask | ExposureMask);
   x_->gc = XCreateGC(x_->display, window_, 0, nullptr);
+  fitTo({attributes.width, attributes.height});
   XSync(x_->display, False);
   if (windowLost.load())
     throw std::runtime_error("the window " + std::to_string(window_) + " is gone");
@@ -80,12 +84,40 @@ X11WindowPainter::~X11WindowPainter() = default;
 
 int X11WindowPainter::connection() const { return ConnectionNumber(x_->display); }
 
-void X11WindowPainter::makeImage() {
-  if (x_->image != nullptr) {
-    x_->image->data = nullptr;
-    XDestroyImage(x_->image);
-    x_->image = nullptr;
+void X11WindowPainter::fitTo(present::Extent size) {
+  // Where the window stands on the screen; a window reaching beyond it (larger than the
+  // screen, or partly off it) shows only the part on it.
+  int x = 0;
+  int y = 0;
+  Window child = 0;
+  if (XTranslateCoordinates(x_->display, window_, x_->root, 0, 0, &x, &y, &child) == 0) {
+    x = 0;
+    y = 0;
   }
+  const auto visible = [](int at, int length, int screen, int most, int& from) {
+    from = std::clamp(-at, 0, length);
+    return std::clamp(std::min(length, screen - at) - from, 0, most);
+  };
+  const present::Extent painted{
+      visible(x, size.width, x_->screen.width, kMaxPainted.width, left_),
+      visible(y, size.height, x_->screen.height, kMaxPainted.height, top_)};
+  if (painted.width == extent_.width && painted.height == extent_.height) return;
+  extent_ = painted;
+  dropImage();
+  needsPainting_ = true;
+}
+
+void X11WindowPainter::dropImage() {
+  if (x_->image == nullptr) return;
+  x_->image->data = nullptr;
+  XDestroyImage(x_->image);
+  x_->image = nullptr;
+  std::vector<std::uint32_t>().swap(pixels_);
+}
+
+void X11WindowPainter::makeImage() {
+  dropImage();
+  if (extent_.width == 0 || extent_.height == 0) return;  // nothing of it can be seen
   pixels_.assign(static_cast<std::size_t>(extent_.width) * static_cast<std::size_t>(extent_.height),
                  0);
   x_->image =
@@ -95,7 +127,6 @@ void X11WindowPainter::makeImage() {
   if (x_->image == nullptr || x_->image->bits_per_pixel != 32) {
     throw std::runtime_error("the window's pixels are not 32 bits wide");
   }
-  needsPainting_ = true;
 }
 
 bool X11WindowPainter::handleEvents() {
@@ -104,10 +135,8 @@ bool X11WindowPainter::handleEvents() {
     XNextEvent(x_->display, &event);
     switch (event.type) {
       case ConfigureNotify:
-        if (event.xconfigure.width != extent_.width || event.xconfigure.height != extent_.height) {
-          extent_ = {event.xconfigure.width, event.xconfigure.height};
-          needsPainting_ = true;
-        }
+        // Moved or resized: the part that can be seen may be another.
+        fitTo({event.xconfigure.width, event.xconfigure.height});
         break;
       case Expose:
         needsPainting_ = true;
@@ -123,10 +152,8 @@ bool X11WindowPainter::handleEvents() {
 }
 
 void X11WindowPainter::show(std::span<const std::uint32_t> frame, bool graphics) {
-  if (x_->image == nullptr || x_->image->width != extent_.width ||
-      x_->image->height != extent_.height) {
-    makeImage();
-  }
+  if (x_->image == nullptr) makeImage();
+  if (x_->image == nullptr) return;
   const int step = graphics ? 2 : 1;
   const present::Extent source{present::kFrameWidth / step, present::kFrameHeight};
   if (extent_.width != plannedFor_.width || extent_.height != plannedFor_.height ||
@@ -137,23 +164,17 @@ void X11WindowPainter::show(std::span<const std::uint32_t> frame, bool graphics)
   }
   present::drawScaled(scaling_, {frame, present::kFrameWidth, step}, source.height, extent_,
                       pixels_.data(), extent_.width, rowCache_);
-  XPutImage(x_->display, window_, x_->gc, x_->image, 0, 0, 0, 0,
+  XPutImage(x_->display, window_, x_->gc, x_->image, 0, 0, left_, top_,
             static_cast<unsigned>(extent_.width), static_cast<unsigned>(extent_.height));
   XFlush(x_->display);
   needsPainting_ = false;
 }
 
-
 present::FineLook::Painted X11WindowPainter::showFine(present::FineLook& look,
                                                       const std::array<int, 4>& pixelColors) {
   using Painted = present::FineLook::Painted;
   // Only the fine look is shown meanwhile: the exact frame's memory is given back.
-  if (x_->image != nullptr) {
-    x_->image->data = nullptr;
-    XDestroyImage(x_->image);
-    x_->image = nullptr;
-    std::vector<std::uint32_t>().swap(pixels_);
-  }
+  dropImage();
   const Painted painted =
       look.paint({extent_.width, extent_.height}, pixelColors, needsPainting_,
                  [this](const fine::Rectangle& area, const present::FinePixels& pixels) {
@@ -186,7 +207,7 @@ void X11WindowPainter::sendFine(const fine::Rectangle& area, const present::Fine
   for (int y = area.y; y < area.y + area.height; y += x_->band->height) {
     const int rows = std::min(x_->band->height, area.y + area.height - y);
     pixels.write({area.x, y, area.width, rows}, band_.data(), x_->band->width);
-    XPutImage(x_->display, window_, x_->gc, x_->band, 0, 0, area.x, y,
+    XPutImage(x_->display, window_, x_->gc, x_->band, 0, 0, left_ + area.x, top_ + y,
               static_cast<unsigned>(area.width), static_cast<unsigned>(rows));
   }
 }

@@ -32,26 +32,36 @@ class X11WindowPainter {
   bool handleEvents();
   // Whether the window needs painting again though the frame is the same (exposed, resized).
   bool needsPainting() const { return needsPainting_; }
-  // Paints the 640 x 200 frame letterboxed into the whole window; `graphics`: the frame holds
-  // the graphics screen, each of its pixels two frame pixels wide.
+  // Paints the 640 x 200 frame letterboxed into the part of the window that can be seen (the
+  // whole window, unless it reaches beyond the screen), at most kMaxPainted; `graphics`: the
+  // frame holds the graphics screen, each of its pixels two frame pixels wide.
   void show(std::span<const std::uint32_t> frame, bool graphics);
   // The fine look at the window's own size: only the areas that changed, or all of it when
   // the window needs painting. NotReady (nothing painted) while the grid is at another size.
   present::FineLook::Painted showFine(present::FineLook& look,
                                       const std::array<int, 4>& pixelColors);
+  // What of the window is painted (the part on the screen): the fine look's output size.
   present::Extent extent() const { return extent_; }
+
+  // The most painted: more than any screen of today shows, and a few tens of megabytes.
+  static constexpr present::Extent kMaxPainted{7680, 4320};
 
   WindowId window() const { return window_; }
 
  private:
   struct Connection;
-  void readGeometry();
+  // The window is now `size`: what of it can be seen is painted from now on.
+  void fitTo(present::Extent size);
   void makeImage();
+  void dropImage();
   // Sends `area` of the window from `pixels`, a band of rows at a time through a small image.
   void sendFine(const fine::Rectangle& area, const present::FinePixels& pixels);
 
   std::unique_ptr<Connection> x_;
   WindowId window_ = 0;
+  // What is painted: extent_ pixels from (left_, top_) in the window.
+  int left_ = 0;
+  int top_ = 0;
   present::Extent extent_{0, 0};
   bool needsPainting_ = true;
   // The exact frame scaled to the whole window; made only when it is first shown.
