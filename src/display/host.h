@@ -3,6 +3,7 @@
 // keyboard, sound, clock) are built on this; the platform backends (a real window with
 // audio, or the headless runner) implement it. Program logic never sees a backend directly.
 #include <cstdint>
+#include <filesystem>
 #include <string>
 
 namespace z {
@@ -16,6 +17,13 @@ struct TimeOfDay {
   int hundredths = 0;
 
   bool operator==(const TimeOfDay&) const = default;
+};
+
+// How a save command ("s", "S") went, for a host that tells the user.
+struct SaveOutcome {
+  std::string name;            // the program's name of the file, A:Z3.PRM; empty: none was built
+  std::filesystem::path path;  // where that file lies on this machine, in full; empty: nowhere
+  std::int16_t errorCode = 0;  // the save's first error; 0: saved
 };
 
 class Host {
@@ -58,6 +66,10 @@ class Host {
   // before a new pattern that the last step asked for is started. Either may end the run.
   virtual void beginGenerationStep(std::int64_t step) { (void)step; }
   virtual void generationStepsCompleted(std::int64_t completed) { (void)completed; }
+
+  // After every save command, saved or not. The program shows nothing of it (a failure
+  // sounds the error cue); a host may tell the user.
+  virtual void saveFinished(const SaveOutcome& outcome) { (void)outcome; }
 };
 
 }  // namespace z

@@ -6,6 +6,7 @@
 #include "files/file_commands.h"
 #include "files/parameter_lines.h"
 #include "files/record_writer.h"
+#include "files/save_report.h"
 #include "model/program.h"
 
 namespace z::files {
@@ -32,9 +33,10 @@ std::string lineText(const std::vector<FieldRef>& fields) {
 
 void saveParameters(Program& program, FileSystem& fileSystem) {
   ParameterSet& params = program.params;
-  const auto name = takeNumberedFileName(program.errorTrap, params.prmDisk, params.prmFile, "PRM",
-                                         kSaveParametersName);
-  DriveStorage storage(fileSystem, program.driveRoot, program.errorTrap, &program.savedFiles);
+  SaveReport report(program);
+  const auto name =
+      takeNumberedFileName(report, params.prmDisk, params.prmFile, "PRM", kSaveParametersName);
+  DriveStorage storage(fileSystem, program.driveRoot, report, &program.savedFiles);
   RecordWriter writer(storage, FileAccess::ParameterWriting);
   if (name) writer.open(*name, kSaveParametersOpen);
   FileHeader header;
@@ -42,6 +44,7 @@ void saveParameters(Program& program, FileSystem& fileSystem) {
     writer.write(lineText(lineFields(params, header, line)), saveParametersLine(line));
   }
   writer.close(kSaveParametersClose);
+  report.send(name);
 }
 
 }  // namespace z::files

@@ -2,6 +2,7 @@
 #include "files/error_locations.h"
 #include "files/file_commands.h"
 #include "files/picture_file.h"
+#include "files/save_report.h"
 #include "model/program.h"
 
 namespace z::files {
@@ -22,11 +23,14 @@ void saveVideoImage(Program& program, DriveStorage& storage, const DriveFileName
 
 void savePicture(Program& program, FileSystem& fileSystem) {
   ParameterSet& params = program.params;
-  const auto name = takeNumberedFileName(program.errorTrap, params.picDisk, params.picFile, "PIC",
-                                         kSavePictureName);
-  if (!name) return;  // no drive letter: nothing to write to
-  DriveStorage storage(fileSystem, program.driveRoot, program.errorTrap, &program.savedFiles);
-  saveVideoImage(program, storage, *name);
+  SaveReport report(program);
+  const auto name =
+      takeNumberedFileName(report, params.picDisk, params.picFile, "PIC", kSavePictureName);
+  if (name) {  // no drive letter: nothing to write to
+    DriveStorage storage(fileSystem, program.driveRoot, report, &program.savedFiles);
+    saveVideoImage(program, storage, *name);
+  }
+  report.send(name);
 }
 
 }  // namespace z::files

@@ -4,12 +4,16 @@
 #include <thread>
 #include <utility>
 
+#include "present/message_texts.h"
+
 namespace z::present {
 namespace {
 
 // A paced wait looks at the speed again this often, so a new speed takes hold at once even
 // at one step a second.
 constexpr std::chrono::milliseconds kSpeedRecheck{20};
+// The start hint stays longer than a message: it is read, not glanced at.
+constexpr std::chrono::seconds kHintTime{4};
 
 }  // namespace
 
@@ -32,7 +36,11 @@ double DesktopHost::monotonicSeconds() { return monotonic_.seconds(); }
 
 void DesktopHost::sleepUntil(double monotonicSeconds) { monotonic_.sleepUntil(monotonicSeconds); }
 
-void DesktopHost::beginGenerationStep(std::int64_t) {
+void DesktopHost::beginGenerationStep(std::int64_t step) {
+  if (step == 0) {
+    std::vector<std::string> hint = startHint();
+    if (!hint.empty()) messages_.show(std::move(hint), OnScreenMessages::Clock::now(), kHintTime);
+  }
   if (!pacer_.rate() && !pacer_.rateChanged()) return;
   auto now = StepPacer::Clock::now();
   const auto due = pacer_.nextStepDue(now);
@@ -40,6 +48,10 @@ void DesktopHost::beginGenerationStep(std::int64_t) {
     if (waitForKeyUntil(std::min(due, now + kSpeedRecheck)) || pacer_.rateChanged()) return;
     now = StepPacer::Clock::now();
   }
+}
+
+void DesktopHost::saveFinished(const SaveOutcome& outcome) {
+  messages_.show(saveMessage(outcome), OnScreenMessages::Clock::now());
 }
 
 bool DesktopHost::waitForKeyUntil(StepPacer::Clock::time_point deadline) {

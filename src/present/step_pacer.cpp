@@ -9,8 +9,9 @@ namespace {
 // Further behind than this, a paced run starts its count afresh.
 constexpr std::chrono::milliseconds kMostLag{250};
 
-constexpr std::array<int, 13> kLadder{15,   30,   60,    120,   250,   500,   1000,
-                                      2000, 5000, 10000, 20000, 50000, 100000};
+// The period pace is a rung, so that the keys can always find their way back to it.
+constexpr std::array<int, 14> kLadder{15,   18,   30,   60,    120,   250,   500,
+                                      1000, 2000, 5000, 10000, 20000, 50000, 100000};
 
 }  // namespace
 

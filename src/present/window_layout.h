@@ -12,6 +12,8 @@ struct Placement {
   int y;
   int width;
   int height;
+
+  bool operator==(const Placement&) const = default;
 };
 
 // The largest whole multiple of 320 x 240 that fits into 85% of the usable desktop; at least

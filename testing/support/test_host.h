@@ -1,6 +1,7 @@
 #pragma once
 // A host for unit tests: keys from a queue, a clock that stands still unless told, sounds
-// recorded, waiting loops that end the program (ProgramEnd) when the queue runs dry.
+// and save outcomes recorded, waiting loops that end the program (ProgramEnd) when the queue
+// runs dry.
 #include <deque>
 #include <string>
 #include <vector>
@@ -26,6 +27,7 @@ class TestHost : public Host {
   std::vector<StartedSound> sounds;
   int stops = 0;
   int presents = 0;
+  std::vector<SaveOutcome> saves;
 
   void pushKeys(std::initializer_list<std::string> ks) { keys.insert(keys.end(), ks); }
   void type(const std::string& text) {
@@ -49,6 +51,7 @@ class TestHost : public Host {
     if (t > now) now = t;
   }
   bool probeColorDisplay() override { return colorDisplay; }
+  void saveFinished(const SaveOutcome& outcome) override { saves.push_back(outcome); }
 
  private:
   std::string take() {

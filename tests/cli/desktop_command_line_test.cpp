@@ -27,11 +27,11 @@ std::string usageError(const std::vector<std::string_view>& args) {
   return "(accepted)";
 }
 
-TEST(DesktopCommandLine, NoOptionsIsTheProgramAsItAlwaysStarted) {
+TEST(DesktopCommandLine, NoOptionsIsTheProgramAsItAlwaysStartedAtThePeriodPace) {
   const DesktopCommandLine c = parse({});
   EXPECT_EQ(c.action, Action::Run);
   EXPECT_FALSE(c.options.fullScreen || c.options.autoRun || c.options.mute || c.options.stats);
-  EXPECT_FALSE(c.options.speed);
+  EXPECT_EQ(c.options.speed, kPeriodSpeed);
   EXPECT_FALSE(c.options.seed);
   EXPECT_FALSE(c.options.drives);
   EXPECT_EQ(c.options.scale, ScaleMode::Sharp);
@@ -85,9 +85,10 @@ TEST(DesktopCommandLine, SpeedAndScaleValues) {
       {{"--speed", "1"}, 1, ScaleMode::Sharp},
       {{"--speed", "1000000"}, 1'000'000, ScaleMode::Sharp},
       {{"--speed", "period"}, kPeriodSpeed, ScaleMode::Sharp},
+      {{"--speed", "max"}, std::nullopt, ScaleMode::Sharp},
       {{"--speed", "60", "--speed", "max"}, std::nullopt, ScaleMode::Sharp},
       {{"--speed=60", "--scale=nearest"}, 60, ScaleMode::Nearest},
-      {{"--scale", "sharp"}, std::nullopt, ScaleMode::Sharp},
+      {{"--scale", "sharp"}, kPeriodSpeed, ScaleMode::Sharp},
   };
   for (const auto& c : cases) {
     const DesktopOptions options = parse(c.args).options;

@@ -169,6 +169,43 @@ TEST_F(FileFaultsTest, OpenFailuresOfEveryKind) {
   }
 }
 
+TEST_F(FileFaultsTest, TheHostHearsHowEachSaveWentWithItsFirstError) {
+  struct Case {
+    const char* what;
+    int createError;
+    i16 drive;
+    const char* prmName;
+    const char* picName;
+    bool placed;  // the names lead to files in the data folder
+    i16 code;
+  };
+  const Case cases[] = {
+      {"saved", 0, 0, "A:Z0.PRM", "A:Z0.PIC", true, 0},
+      // The parameter save's last error is 52 on line 30; the report keeps the open's.
+      {"write-protected", EROFS, 1, "B:Z0.PRM", "B:Z0.PIC", true, kDiskWriteProtect},
+      {"no drive", 0, -1, "", "", false, kIllegalFunctionCall},
+      {"the unusable last drive", 0, 25, "Z:Z0.PRM", "Z:Z0.PIC", false, kBadFileNumber},
+  };
+  for (const Case& c : cases) {
+    FaultyFileSystem fileSystem;
+    if (c.createError != 0) fileSystem.failCreate = errnoCode(c.createError);
+    params().prmDisk = c.drive;
+    params().picDisk = c.drive;
+    host().saves.clear();
+    saveBoth(fileSystem);
+    ASSERT_EQ(host().saves.size(), 2u) << c.what;
+    const std::string letter = c.drive == 0 ? "A" : "B";
+    const SaveOutcome& prm = host().saves[0];
+    const SaveOutcome& pic = host().saves[1];
+    EXPECT_EQ(prm.name, c.prmName) << c.what;
+    EXPECT_EQ(pic.name, c.picName) << c.what;
+    EXPECT_EQ(prm.path, c.placed ? root() / letter / "Z0.PRM" : "") << c.what;
+    EXPECT_EQ(pic.path, c.placed ? root() / letter / "Z0.PIC" : "") << c.what;
+    EXPECT_EQ(prm.errorCode, c.code) << c.what;
+    EXPECT_EQ(pic.errorCode, c.code) << c.what;
+  }
+}
+
 TEST_F(FileFaultsTest, DriveFolderThatCannotBeMadeIsNotReady) {
   FaultyFileSystem fileSystem;
   fileSystem.failMakeFolder = errnoCode(ENOENT);

@@ -5,6 +5,8 @@
 #include <optional>
 #include <vector>
 
+#include "platform/cli/desktop_command_line.h"
+
 namespace z::present {
 namespace {
 
@@ -63,8 +65,10 @@ TEST(StepPacer, TheSpeedLadder) {
       {1000000, 100000, std::nullopt},
       {1000, 500, 2000},
       {700, 500, 1000},
-      {18, 15, 30},
-      {15, 15, 30},
+      {30, 18, 60},
+      {20, 18, 30},
+      {cli::kPeriodSpeed, 15, 30},
+      {15, 15, 18},
       {5, 5, 15},
   };
   for (const auto& c : cases) {
@@ -77,8 +81,9 @@ TEST(StepPacer, TheSpeedLadder) {
        s = slowerSpeed(s)) {
     rungs.push_back(*s);
   }
+  // The period pace is one of them.
   EXPECT_EQ(rungs, (std::vector<int>{100000, 50000, 20000, 10000, 5000, 2000, 1000, 500, 250, 120,
-                                     60, 30, 15}));
+                                     60, 30, cli::kPeriodSpeed, 15}));
   std::optional<int> up = 15;
   for (std::size_t i = rungs.size() - 1; i > 0; --i) {
     up = fasterSpeed(up);

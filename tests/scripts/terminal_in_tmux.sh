@@ -120,6 +120,12 @@ run_at() {  # <columns> <rows> <COLORTERM> <second columns> <second rows>
   wait_picture '^colors 1(,3)?(,5)?(,7)? box' "$label: palette 1 after p"
   echo "$label: after p the pattern shows in palette 1 ($shown)"
 
+  # The first pattern's hint leaves the title by itself; after that nothing is written.
+  local i
+  for i in $(seq 50); do
+    [ "$(tmx display -p -t z '#{pane_title}')" = "Z — 18 steps/s" ] && break
+    sleep 0.1
+  done
   rm -f "$WORK/pane.log"
   tmx pipe-pane -t z -o "cat >>'$WORK/pane.log'"
   sleep 1.5
@@ -128,7 +134,6 @@ run_at() {  # <columns> <rows> <COLORTERM> <second columns> <second rows>
   tmx pipe-pane -t z
 
   tmx resize-window -t z -x "$4" -y "$5"
-  local i
   for i in $(seq 50); do
     shown="$(picture)"
     [[ "$shown" == *" box $(expected_box "$4" "$5")" ]] && break
@@ -183,8 +188,11 @@ done
 [ -n "$matched" ] || fail "z's frozen pane matches z-render's picture at no step from 20 to 45"
 echo "z --terminal --seed 5, frozen, shows z-render's picture of $matched steps cell for cell"
 
-# Ctrl+F11 and Ctrl+F12 step the speed along the window's ladder, and the terminal's title
-# says it as the window's does; the shell's title comes back at the end.
+# Without --speed z runs at the period pace, and the title says it after the first pattern's
+# hint; Ctrl+F11 and Ctrl+F12 step the speed along the window's ladder, which holds the
+# period pace, and the title tells the new pace for a moment as the window does over its
+# picture, and then says it as the window's title does; so with a save. The shell's title
+# comes back at the end.
 start_pane 80 25 ""
 title() { tmx display -p -t z '#{pane_title}'; }
 wait_title() {  # <title> <after what>
@@ -197,16 +205,21 @@ wait_title() {  # <title> <after what>
 }
 tmx send-keys -t z "printf '\\033]2;the shell\\033\\\\'" Enter
 wait_title "the shell" "printf"
-tmx send-keys -t z "'$z' --terminal --mute --drives d --seed 5 --speed 250; echo z-ended-\$?" Enter
-wait_title "Z — 250 steps/s" "--speed 250"
+tmx send-keys -t z "'$z' --terminal --mute --drives d --seed 5; echo z-ended-\$?" Enter
+wait_title "Z — Ctrl+F11/Ctrl+F12: slower/faster" "the first pattern"
+wait_title "Z — 18 steps/s" "the hint's two seconds"
 tmx send-keys -t z C-F12
-wait_title "Z — 500 steps/s" "Ctrl+F12"
-tmx send-keys -t z C-F11 C-F11
-wait_title "Z — 120 steps/s" "Ctrl+F11 twice"
+wait_title "Z — Pace: 30 steps/s" "Ctrl+F12"
+wait_title "Z — 30 steps/s" "Ctrl+F12's message"
+tmx send-keys -t z C-F12 C-F11 C-F11
+wait_title "Z — 18 steps/s" "Ctrl+F12 and Ctrl+F11 twice (60, 30, 18)"
+tmx send-keys -t z s
+wait_title "Z — Saved A:Z0.PRM  $WORK/d/A/Z0.PRM" "s"
+[ -f "$WORK/d/A/Z0.PRM" ] || fail "\"s\" saved no d/A/Z0.PRM"
 tmx send-keys -t z e
 expect_restored 0 "e after changing the speed"
 wait_title "the shell" "e"
-echo "Ctrl+F11 and Ctrl+F12 change the speed, the title says it, and the shell's title is back"
+echo "the period pace by default; Ctrl+F11, Ctrl+F12 and s told in the title; the shell's title is back"
 
 start_pane 80 25 ""
 start_z

@@ -23,7 +23,8 @@ trap 'stop_session; rm -rf "$data"' EXIT
 start_session "$z" SDL_AUDIODRIVER=dummy XDG_DATA_HOME="$data" -- --look fine --seed 5 \
   --speed 250 --fullscreen
 wait_for_window_size 1920x1080
-sleep 2
+# Past the first pattern's hint over the picture.
+sleep 4.5
 send_keys f
 sleep 0.5
 picture_geometry
@@ -57,17 +58,25 @@ differ="$(compare -metric AE "$WORK/shown.png" "$WORK/drawn.png" null: 2>&1 || t
   fail "the bars beside the picture are not black (see $fine)"
 echo "the fine look is z-render's fine picture at 1920 x 1080, pixel for pixel"
 
-# The exact picture at once: its CGA pixels, sampled at the centres of their blocks.
+# The exact picture at once, and it stays so once the look's message has gone.
 send_keys ctrl+F8
-sleep 0.3
+sleep 0.1
+screenshot "$WORK/at-once.png"
+sleep 2.2
 screenshot "$shots/window_fine_look_exact.png"
 convert "$shots/window_fine_look_exact.png" -crop "$grid" +repage rgb:"$WORK/shown.rgb"
 cga_of_picture "$WORK/shown.rgb" "$PW" "$PH" "$WORK/shown-cga.rgb"
 cmp -s "$WORK/shown-cga.rgb" "$WORK/exact.rgb" ||
   fail "Ctrl+F8 did not show the exact picture (see $shots/window_fine_look_exact.png)"
+# At once: outside the message's box at the lower left, the same picture.
+convert "$WORK/at-once.png" -crop "${PW}x$((PH / 2))+${PX}+${PY}" +repage "$WORK/a.png"
+convert "$shots/window_fine_look_exact.png" -crop "${PW}x$((PH / 2))+${PX}+${PY}" +repage \
+  "$WORK/b.png"
+[ "$(compare -metric AE "$WORK/a.png" "$WORK/b.png" null: 2>&1 || true)" = 0 ] ||
+  fail "a moment after Ctrl+F8 the picture was not yet the exact one"
 
 send_keys ctrl+F8
-sleep 0.3
+sleep 2.2
 screenshot "$WORK/again.png"
 differ="$(compare -metric AE "$fine" "$WORK/again.png" null: 2>&1 || true)"
 [ "$differ" = 0 ] || fail "the fine look drawn again differs in $differ pixels"

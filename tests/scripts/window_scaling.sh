@@ -2,7 +2,7 @@
 # The window's scale modes measured, and the screenshot key. In each mode (sharp, the
 # default; integer; nearest) z shows a frozen pattern; Ctrl+F5 saves the screen as a
 # 320 x 200 PNG in the data folder's screenshots/ (path printed and in the title, which turns
-# back to "Z" after two seconds), and that PNG is the truth against which the window is
+# back to the pace after two seconds), and that PNG is the truth against which the window is
 # measured at three window sizes and in full screen (tests/scripts/lib/measure_blocks.py):
 # sharp gives blocks of one size with edges blended over at most one pixel, integer whole
 # blocks with no blend, nearest the plain stretch. On the help screen the same key saves the
@@ -103,5 +103,6 @@ for attempt in $(seq 12); do
 done
 [ "$measured" = yes ] || fail "the text screen, sharp (see $shots/window_scale_text.png against $png)"
 sleep 2.5
-[ "$(window_title)" = "Z" ] || fail "two seconds on, the title is still \"$(window_title)\""
+# The notice gives way to the pace, the period pace by default.
+[ "$(window_title)" = "Z — 18 steps/s" ] || fail "two seconds on, the title is \"$(window_title)\""
 echo "PASS: sharp, integer and nearest measured at three sizes and full screen; screenshots"

@@ -124,7 +124,7 @@ TEST(SpeedChoicesTest, OfferTheWindowsLadderThePaceOnShowAndMax) {
   // A pace on the ladder, or none, is not offered twice.
   EXPECT_EQ(speedChoicesText(speedChoices(250)), speedChoicesText(speedChoices(std::nullopt)));
   // Off the ladder below and above, in its place.
-  EXPECT_TRUE(speedChoicesText(speedChoices(3)).starts_with("3,15,30,"));
+  EXPECT_TRUE(speedChoicesText(speedChoices(3)).starts_with("3,15,18,30,"));
   EXPECT_TRUE(speedChoicesText(speedChoices(200000)).ends_with(",100000,200000,max"));
 }
 

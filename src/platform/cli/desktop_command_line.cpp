@@ -36,11 +36,11 @@ const std::array<Option<Settings>, 17> kOptions{{
     {"--fullscreen", "", "start in full screen (Alt+Enter switches)",
      [](Settings& s, std::string_view, std::string_view) { s.options.fullScreen = true; }},
     {"--speed", "N|max|period",
-     "generation steps a second: N from 1 to 1000000, max (the default,\n"
-     "as fast as the machine goes) or period (18, the original PC's pace)",
+     "generation steps a second: N from 1 to 1000000, period (18, the\n"
+     "original PC's pace and the default) or max (as fast as the\n"
+     "machine goes)",
      [](Settings& s, std::string_view o, std::string_view v) {
        s.options.speed = parseSpeed(o, v);
-       s.options.speedGiven = true;
      }},
     {"--scale", "sharp|integer|nearest",
      "how pixels are enlarged: sharp (the default) even blocks with soft\n"

@@ -1,6 +1,6 @@
 #pragma once
 // The command line of z, the interactive program. Every option is optional; with none, z
-// starts as it always has. Adding an option is one entry in the table of
+// starts as it always has, at the period pace. Adding an option is one entry in the table of
 // desktop_command_line.cpp and a field here.
 #include <cstdint>
 #include <filesystem>
@@ -17,11 +17,10 @@ namespace z::cli {
 // Generation steps a second a paced run may ask for.
 inline constexpr int kSlowestSpeed = 1;
 inline constexpr int kFastestSpeed = 1'000'000;
-// About what the program managed on the PC it was written for (README: the speed).
+// About what the program managed on the PC it was written for (README: the speed), and so
+// the pace a live run starts at: AutoRun's ageing, drift and boredom, which go by the wall
+// clock, were made for it.
 inline constexpr int kPeriodSpeed = 18;
-// A screen saver's pace unless --speed says otherwise: each figure can be seen being traced
-// (about four steps a frame), and a pattern grows for its few seconds before boredom ends it.
-inline constexpr int kScreenSaverSpeed = 250;
 
 enum class ScaleMode { Sharp, Integer, Nearest };
 
@@ -32,7 +31,7 @@ enum class TerminalPicture { Auto, Symbols, Sixel, Kitty };
 struct DesktopOptions {
   bool fullScreen = false;
   // Generation steps a second; empty: as fast as the machine goes.
-  std::optional<int> speed;
+  std::optional<int> speed = kPeriodSpeed;
   ScaleMode scale = ScaleMode::Sharp;
   Look look = Look::Exact;
   // A fixed seed, which also skips the title screen.
@@ -43,8 +42,6 @@ struct DesktopOptions {
   bool stats = false;
   // Run in the terminal at once, with its picture drawn so; empty: in a window.
   std::optional<TerminalPicture> terminal;
-  // Whether --speed was given: a screen saver has a pace of its own otherwise.
-  bool speedGiven = false;
   // A screen saver: into the root window (or the daemon's window), or into the given one.
   bool root = false;
   std::optional<WindowId> windowId;

@@ -5,6 +5,7 @@
 #include "platform/sdl/quiet_standard_error.h"
 #include "platform/sdl/video_driver.h"
 #include "present/frame_painter.h"
+#include "present/overlay_image.h"
 #include "present/window_layout.h"
 
 namespace z::sdl {
@@ -58,6 +59,7 @@ std::unique_ptr<SdlWindow> SdlWindow::open(bool fullScreen, cli::ScaleMode scale
 }
 
 SdlWindow::~SdlWindow() {
+  if (overlay_ != nullptr) SDL_DestroyTexture(overlay_);
   if (texture_ != nullptr) SDL_DestroyTexture(texture_);
   if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
   if (window_ != nullptr) SDL_DestroyWindow(window_);
@@ -107,6 +109,7 @@ void SdlWindow::show(std::span<const std::uint32_t> frame, bool graphics) {
                       static_cast<std::uint32_t*>(pixels), pitch / 4, rowCache_);
   SDL_UnlockTexture(texture_);
   SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+  showOverlay(scaling_.picture);
   SDL_RenderPresent(renderer_);
 }
 
@@ -130,9 +133,39 @@ present::FineLook::Painted SdlWindow::showFine(present::FineLook& look,
                  });
   if (painted == Painted::Drawn) {
     SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    const fine::FineGeometry geometry({drawable.width, drawable.height});
+    showOverlay({geometry.left(), geometry.top(), geometry.grid().width, geometry.grid().height});
     SDL_RenderPresent(renderer_);
   }
   return painted;
+}
+
+void SdlWindow::setOverlay(std::vector<std::string> lines) {
+  overlayLines_ = std::move(lines);
+  dropOverlay();
+}
+
+void SdlWindow::dropOverlay() {
+  if (overlay_ != nullptr) SDL_DestroyTexture(overlay_);
+  overlay_ = nullptr;
+}
+
+void SdlWindow::showOverlay(const present::Placement& picture) {
+  if (overlayLines_.empty()) return;
+  if (overlay_ != nullptr && picture != overlayPicture_) dropOverlay();
+  if (overlay_ == nullptr) {
+    const present::OverlayImage image = present::drawOverlay(overlayLines_, picture);
+    if (image.width == 0) return;
+    overlay_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                 image.width, image.height);
+    if (overlay_ == nullptr) return;
+    SDL_SetTextureBlendMode(overlay_, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(overlay_, SDL_ScaleModeNearest);
+    SDL_UpdateTexture(overlay_, nullptr, image.pixels.data(), image.width * 4);
+    overlayPicture_ = picture;
+    overlayPlace_ = {image.place.x, image.place.y, image.place.width, image.place.height};
+  }
+  SDL_RenderCopy(renderer_, overlay_, nullptr, &overlayPlace_);
 }
 
 void SdlWindow::toggleFullScreen() {

@@ -13,6 +13,7 @@
 #include "platform/cli/desktop_command_line.h"
 #include "present/fine_look.h"
 #include "present/picture_scaling.h"
+#include "present/window_layout.h"
 
 namespace z::sdl {
 
@@ -32,6 +33,9 @@ class SdlWindow {
                                       const std::array<int, 4>& pixelColors, bool everything);
   // The drawable area in the display's pixels (the fine look's output size).
   present::Extent drawableSize() const;
+  // A message laid over the picture at every show from the next on, never into the frame;
+  // no lines: none.
+  void setOverlay(std::vector<std::string> lines);
   void toggleFullScreen();
   void setTitle(const std::string& title);
   // The display's refresh period in seconds.
@@ -42,6 +46,9 @@ class SdlWindow {
   // A streaming texture of the drawable area's size; true when it was made anew (its pixels
   // are not yet drawn). False in `ready` when there is none.
   bool prepareTexture(present::Extent drawable, bool& ready);
+  // Copies the message over `picture` just drawn, drawing it first for a new picture size.
+  void showOverlay(const present::Placement& picture);
+  void dropOverlay();
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
@@ -51,6 +58,10 @@ class SdlWindow {
   present::PictureScaling scaling_;
   present::Extent scaledSource_{0, 0};
   std::vector<std::uint32_t> rowCache_;
+  std::vector<std::string> overlayLines_;
+  SDL_Texture* overlay_ = nullptr;  // the lines drawn for `overlayPicture_`, or null
+  present::Placement overlayPicture_{};
+  SDL_Rect overlayPlace_{};
 };
 
 }  // namespace z::sdl

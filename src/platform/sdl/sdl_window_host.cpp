@@ -8,7 +8,9 @@
 #include "platform/cli/data_folder.h"
 #include "platform/sdl/screenshot.h"
 #include "platform/sdl/sdl_tone_output.h"
+#include "platform/sdl/window_hotkeys.h"
 #include "present/frame_painter.h"
+#include "present/message_texts.h"
 #include "present/window_title.h"
 
 namespace z::sdl {
@@ -20,6 +22,8 @@ using Clock = std::chrono::steady_clock;
 constexpr std::chrono::milliseconds kKeyWait{15};
 // How long the title tells where a screenshot or a recording went.
 constexpr std::chrono::seconds kNoticeTime{2};
+// The window's keys stay longer than a message: they are read, not glanced at.
+constexpr std::chrono::seconds kKeysTime{8};
 
 double seconds(Clock::time_point time) {
   return std::chrono::duration<double>(time.time_since_epoch()).count();
@@ -90,6 +94,12 @@ void SdlWindowHost::runEventLoop(const std::atomic<bool>& programFinished) {
 }
 
 void SdlWindowHost::showFrame() {
+  if (messages().serial(Clock::now()) != shownMessage_) {
+    const present::OnScreenMessage message = messages().current(Clock::now());
+    window_->setOverlay(message.lines);
+    shownMessage_ = message.serial;
+    windowNeedsDrawing_ = true;
+  }
   const bool newScreen = frames_.takeLatest(shown_, shownSerial_);
   if (newScreen && recorder_.recording()) {
     tell(recorder_.frameShown(seconds(Clock::now()), shown_));
@@ -158,19 +168,26 @@ void SdlWindowHost::perform(WindowCommand command, bool repeated) {
       if (!repeated) window_->toggleFullScreen();
       break;
     case WindowCommand::Slower:
-      pacer().setRate(present::slowerSpeed(pacer().rate()));
-      break;
     case WindowCommand::Faster:
-      pacer().setRate(present::fasterSpeed(pacer().rate()));
+      pacer().setRate(command == WindowCommand::Slower ? present::slowerSpeed(pacer().rate())
+                                                       : present::fasterSpeed(pacer().rate()));
+      showMessage(present::paceMessage(pacer().rate()));
       break;
     case WindowCommand::Screenshot:
       if (!repeated) saveScreenshot();
       break;
     case WindowCommand::ToggleRecording:
-      if (!repeated) tell(recorder_.toggle(seconds(Clock::now()), shown_));
+      if (repeated) break;
+      tell(recorder_.toggle(seconds(Clock::now()), shown_));
+      if (recorder_.recording()) showMessage({"Recording", "Ctrl+F6 again saves it"});
+      break;
+    case WindowCommand::ShowKeys:
+      if (!repeated) toggleKeys();
       break;
     case WindowCommand::ToggleLook:
-      if (!repeated) look_ = look_ == cli::Look::Fine ? cli::Look::Exact : cli::Look::Fine;
+      if (repeated) break;
+      look_ = look_ == cli::Look::Fine ? cli::Look::Exact : cli::Look::Fine;
+      showMessage({look_ == cli::Look::Fine ? "Look: fine" : "Look: exact"});
       break;
   }
   showTitle();
@@ -185,9 +202,11 @@ void SdlWindowHost::saveScreenshot() {
   if (saved.file) {
     notice_ = saved.file->string();
     std::cout << notice_ << std::endl;
+    showMessage({"Screenshot saved", notice_});
   } else {
     notice_ = saved.failure;
     std::cerr << "z: " << notice_ << std::endl;
+    showMessage({"No screenshot: " + notice_});
   }
   noticeUntil_ = Clock::now() + kNoticeTime;
 }
@@ -197,7 +216,20 @@ void SdlWindowHost::tell(const std::optional<WindowRecorder::Outcome>& outcome) 
   (outcome->saved ? std::cout : std::cerr) << "z: " << outcome->message << std::endl;
   notice_ = outcome->message;
   noticeUntil_ = Clock::now() + kNoticeTime;
+  showMessage({outcome->message});
   showTitle();
+}
+
+void SdlWindowHost::showMessage(std::vector<std::string> lines) {
+  messages().show(std::move(lines), Clock::now());
+}
+
+void SdlWindowHost::toggleKeys() {
+  if (keysMessage_ != 0 && messages().current(Clock::now()).serial == keysMessage_) {
+    messages().hide(keysMessage_);
+  } else {
+    keysMessage_ = messages().show(windowHotkeyLines(), Clock::now(), kKeysTime);
+  }
 }
 
 void SdlWindowHost::showTitle() {

@@ -42,6 +42,7 @@ class SdlWindowHost final : public present::DesktopHost {
 
  protected:
   bool waitForKeyUntil(present::StepPacer::Clock::time_point deadline) override;
+  std::vector<std::string> startHint() const override { return {"Ctrl+F1: the window's keys"}; }
 
  private:
   SdlWindowHost(std::unique_ptr<SdlWindow> window, const cli::DesktopOptions& options,
@@ -54,6 +55,9 @@ class SdlWindowHost final : public present::DesktopHost {
   void saveScreenshot();
   void showTitle();
   void tell(const std::optional<WindowRecorder::Outcome>& outcome);
+  void showMessage(std::vector<std::string> lines);
+  // Ctrl+F1: the window's keys over the picture, or away again.
+  void toggleKeys();
 
   std::unique_ptr<SdlWindow> window_;
   present::KeyQueue keys_;
@@ -78,6 +82,8 @@ class SdlWindowHost final : public present::DesktopHost {
   std::string notice_;
   std::chrono::steady_clock::time_point noticeUntil_{};
   std::string shownTitle_;
+  std::uint64_t shownMessage_ = 0;
+  std::uint64_t keysMessage_ = 0;
 };
 
 }  // namespace z::sdl

@@ -16,21 +16,23 @@ struct Hotkey {
   std::string_view help;
 };
 
-constexpr std::array<Hotkey, 8> kHotkeys{{
+constexpr std::array<Hotkey, 9> kHotkeys{{
+    {SDLK_F1, KMOD_CTRL, WindowCommand::ShowKeys, "Ctrl+F1", "these keys, over the picture"},
     {SDLK_RETURN, KMOD_ALT, WindowCommand::ToggleFullScreen, "Alt+Enter", "full screen on/off"},
     {SDLK_KP_ENTER, KMOD_ALT, WindowCommand::ToggleFullScreen, "", ""},
     {SDLK_F11, KMOD_CTRL, WindowCommand::Slower, "Ctrl+F11",
-     "slower: 100000, 50000, 20000, ... 30, 15 steps a second"},
-    {SDLK_F12, KMOD_CTRL, WindowCommand::Faster, "Ctrl+F12",
-     "faster, up to max (unpaced); the title shows a paced speed"},
+     "slower: 100000, 50000 ... 30, 18, 15 steps/s"},
+    {SDLK_F12, KMOD_CTRL, WindowCommand::Faster, "Ctrl+F12", "faster, up to max (unpaced)"},
     {SDLK_F5, KMOD_CTRL, WindowCommand::Screenshot, "Ctrl+F5",
-     "save the screen as a PNG in the screenshots folder"},
+     "save the screen as a PNG in screenshots/"},
     {SDLK_PRINTSCREEN, KMOD_NONE, WindowCommand::Screenshot, "Print Screen", "the same"},
     {SDLK_F6, KMOD_CTRL, WindowCommand::ToggleRecording, "Ctrl+F6",
-     "start/stop recording the graphics screen as an animated GIF in the screenshots folder"},
-    {SDLK_F8, KMOD_CTRL, WindowCommand::ToggleLook, "Ctrl+F8",
-     "the exact look or the fine look (figures at the window's resolution)"},
+     "start/stop recording a GIF in screenshots/"},
+    {SDLK_F8, KMOD_CTRL, WindowCommand::ToggleLook, "Ctrl+F8", "the exact look or the fine one"},
 }};
+
+// The key names' column over the picture.
+constexpr std::size_t kKeyColumn = 13;
 
 }  // namespace
 
@@ -41,6 +43,17 @@ std::optional<WindowCommand> windowHotkey(SDL_Keycode key, std::uint16_t modifie
     }
   }
   return std::nullopt;
+}
+
+std::vector<std::string> windowHotkeyLines() {
+  std::vector<std::string> lines;
+  for (const Hotkey& hotkey : kHotkeys) {
+    if (hotkey.name.empty()) continue;
+    std::string line(hotkey.name);
+    line.resize(kKeyColumn, ' ');
+    lines.push_back(line + std::string(hotkey.help));
+  }
+  return lines;
 }
 
 std::string windowHotkeyHelp() {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace z::sdl {
 
@@ -16,6 +17,7 @@ enum class WindowCommand {
   Faster,
   Screenshot,
   ToggleRecording,
+  ShowKeys,
   ToggleLook
 };
 
@@ -23,5 +25,7 @@ std::optional<WindowCommand> windowHotkey(SDL_Keycode key, std::uint16_t modifie
 
 // One line per hotkey for z --help.
 std::string windowHotkeyHelp();
+// The same, shown over the picture by ShowKeys.
+std::vector<std::string> windowHotkeyLines();
 
 }  // namespace z::sdl

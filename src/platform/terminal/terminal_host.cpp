@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "present/message_texts.h"
 #include "present/window_title.h"
 
 namespace z::terminal {
@@ -59,17 +60,24 @@ void TerminalHost::receive(const std::optional<std::string>& bytes) {
     pacer().setRate(command == TerminalCommand::Slower ? present::slowerSpeed(pacer().rate())
                                                        : present::fasterSpeed(pacer().rate()));
   }
-  showTitle();
+  messages().show(present::paceMessage(pacer().rate()), Clock::now());
+  showTitle(messages().current(Clock::now()));
 }
 
-void TerminalHost::showTitle() {
-  session_.write("\x1b]2;" + present::windowTitle(pacer().rate(), "") + "\x1b\\");
-  titleShown_ = true;
+void TerminalHost::showTitle(const present::OnScreenMessage& message) {
+  std::string notice;
+  for (const std::string& line : message.lines) notice += (notice.empty() ? "" : "  ") + line;
+  // A control character in a path would end the title's sequence and reach the terminal.
+  for (char& c : notice) {
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
+  }
+  session_.write("\x1b]2;" + present::windowTitle(pacer().rate(), notice) + "\x1b\\");
+  titleMessage_ = message.serial;
 }
 
 void TerminalHost::present(const Screen& screen) {
-  if (!titleShown_) showTitle();
   const Clock::time_point now = Clock::now();
+  if (titleMessage_ != messages().serial(now)) showTitle(messages().current(now));
   if (session_.takeResize()) resizedAt_ = now;
   const bool resizeSettled = resizedAt_ && now - *resizedAt_ >= kResizeSettling;
   if (!resizeSettled && shownRevision_ == screen.revision()) return;

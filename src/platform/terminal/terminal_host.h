@@ -5,12 +5,14 @@
 // second and only when it changed; keys are read from it as they are pressed; tones still
 // sound when there is an audio device. When the terminal's input ends, the next poll ends
 // the program, as closing the window does. Ctrl+F11 and Ctrl+F12 step the speed as in the
-// window, and the terminal's title shows it (the title before comes back at the end).
+// window, and the terminal's title shows it, and for a moment what the window would tell
+// over its picture (the new pace, a save); the title before comes back at the end.
 #include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/terminal/terminal_abilities.h"
 #include "platform/terminal/terminal_keys.h"
@@ -35,6 +37,10 @@ class TerminalHost final : public present::DesktopHost {
 
  protected:
   bool waitForKeyUntil(present::StepPacer::Clock::time_point deadline) override;
+  // The terminal has no key list of its own: the hint names its two keys.
+  std::vector<std::string> startHint() const override {
+    return {"Ctrl+F11/Ctrl+F12: slower/faster"};
+  }
 
  private:
   using Clock = std::chrono::steady_clock;
@@ -42,8 +48,9 @@ class TerminalHost final : public present::DesktopHost {
   // What one read of the terminal gave (nullopt: its input ended), with the keys z keeps
   // for itself carried out at once.
   void receive(const std::optional<std::string>& bytes);
-  // The terminal's title, as the window's: "Z", or the paced speed ("Z — 250 steps/s").
-  void showTitle();
+  // The terminal's title, as the window's: "Z", or the paced speed ("Z — 250 steps/s"), or
+  // the message on show.
+  void showTitle(const present::OnScreenMessage& message);
 
   bool requested_;
   TerminalSession session_;
@@ -57,7 +64,7 @@ class TerminalHost final : public present::DesktopHost {
   std::optional<std::uint64_t> shownRevision_;
   Clock::time_point lastDrawn_{};
   present::ScreenSnapshot snapshot_;
-  bool titleShown_ = false;
+  std::optional<std::uint64_t> titleMessage_;  // the message the title shows; empty: none yet
 };
 
 }  // namespace z::terminal

@@ -18,10 +18,9 @@ constexpr std::chrono::milliseconds kKeyWait{15};
 // A screen saver paints at 30 frames a second: smooth enough, and light on the machine.
 constexpr std::chrono::milliseconds kFramePeriod{33};
 
-// Silent whatever the command line says, and at its own pace unless told otherwise.
+// Silent whatever the command line says.
 cli::DesktopOptions saverOptions(cli::DesktopOptions options) {
   options.mute = true;
-  if (!options.speedGiven) options.speed = cli::kScreenSaverSpeed;
   return options;
 }
 

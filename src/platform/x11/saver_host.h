@@ -3,8 +3,8 @@
 // the root window), on its own thread, while the main thread paints that window. There is
 // no keyboard (the window's owner keeps the input) and no sound; ending it is the owner's
 // choice, by a signal (see EndingSignals), which the next keyboard poll turns into the end
-// of the program. Steps
-// are paced at the screen saver's own speed unless the command line sets one.
+// of the program. Steps are paced as in the window, at the period pace unless the command
+// line sets another.
 #include <atomic>
 #include <memory>
 #include <string>
