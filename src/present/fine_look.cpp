@@ -63,6 +63,9 @@ void FineLook::FollowedCalls::draw(fine::Extent output) {
 }
 
 void FineLook::watch(Screen& screen, bool fromStart) {
+  // A new run's screen (the page's "Start again"): nothing of the last one carries over.
+  calls_.reset();
+  followedSerial_ = 0;
   screen_ = &screen;
   if (fromStart) startFollowing();
 }

@@ -60,8 +60,9 @@ class FineLook {
   Painted paint(fine::Extent output, const std::array<int, 4>& pixelColors, bool everything,
                 const AreaDrawer& draw);
 
-  // Program thread: the screen to follow, before the first offer; `fromStart`: its calls are
-  // followed from now on (a run in the fine look), not only once the fine look is asked for.
+  // Program thread: the screen to follow, before the first offer (again for each new run's
+  // screen); `fromStart`: its calls are followed from now on (a run in the fine look), not
+  // only once the fine look is asked for.
   void watch(Screen& screen, bool fromStart);
   // Program thread, at every present.
   void offer();

@@ -2,8 +2,8 @@
 // The page's options, given as the command line's (the page turns ?seed=5&speed=250&autorun=1
 // into --seed 5 --speed 250 --autorun) and read by the code both programs' command lines
 // share: --seed N (a fixed seed; no title screen), --speed N|max|period (period when not
-// given), --autorun (AutoRun on from the start, without its cue), --mute, and --steps N (the
-// run ends after N generation steps, its picture kept on the page).
+// given), --autorun (AutoRun on from the start, without its cue), --mute, --steps N (the
+// run ends after N generation steps, its picture kept on the page) and --look exact|fine.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -21,6 +21,8 @@ struct WebRunOptions {
   // The run ends after this many generation steps (the picture stays on the page).
   std::optional<std::int64_t> stepLimit;
   bool mute = false;
+  // The look the page starts in; the page's control switches it.
+  cli::Look look = cli::Look::Exact;
 };
 
 struct WebOptions {
