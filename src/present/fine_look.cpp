@@ -105,6 +105,13 @@ void FineLook::offer() {
   handOver(*grid);
 }
 
+void FineLook::settle() {
+  fine::FineGrid* const grid = calls_ ? calls_->grid() : nullptr;
+  if (grid == nullptr) return;
+  const std::lock_guard lock(mutex_);
+  handOver(*grid);
+}
+
 void FineLook::follow(std::optional<fine::Extent> output) {
   if (!output) {
     if (calls_) calls_->stopDrawing();

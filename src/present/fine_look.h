@@ -66,6 +66,10 @@ class FineLook {
   void watch(Screen& screen, bool fromStart);
   // Program thread, at every present.
   void offer();
+  // Program thread, before it waits (for the next step, or for a key): hands over all that
+  // changed, waiting for the front end's drawing if it must, so that nothing drawn is held
+  // back while the program does nothing.
+  void settle();
 
  private:
   // The calls drawn since the screen was last cleared, so that the grid can be drawn again

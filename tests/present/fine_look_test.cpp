@@ -22,11 +22,12 @@ class FineLookTest : public testing::Test {
 
   void SetUp() override { screen.setScreenMode(kGraphicsMode); }
 
-  // The front end's turn: asks, lets the program hand over, and paints.
+  // The front end's turn: asks, lets the program hand over (unless `offered` is false), and
+  // paints.
   FineLook::Painted frame(fine::Extent output, bool everything = false,
-                          const std::array<int, 4>& colors = kColors) {
+                          const std::array<int, 4>& colors = kColors, bool offered = true) {
     look.request();
-    look.offer();
+    if (offered) look.offer();
     if (shown.size() != static_cast<std::size_t>(output.width * output.height)) {
       shown.assign(static_cast<std::size_t>(output.width * output.height), 0);
     }
@@ -154,7 +155,7 @@ TEST_F(FineLookTest, DrawingBeforeTheFineLookWasAskedForShowsAsTheScreensBlocks)
                        [](Screen& s) { s.setPixel(3, 4, 2); }));
 }
 
-TEST_F(FineLookTest, TheProgramNeverWaitsForAPaintingFrontEndAndHandsOverLater) {
+TEST_F(FineLookTest, TheProgramNeverWaitsForAPaintingFrontEndAndHandsOverBeforeItWaits) {
   const fine::Extent output{640, 480};
   look.watch(screen, true);
   look.show(output);
@@ -168,7 +169,10 @@ TEST_F(FineLookTest, TheProgramNeverWaitsForAPaintingFrontEndAndHandsOverLater) 
     });
     program.join();
   });
-  EXPECT_EQ(frame(output), FineLook::Painted::Drawn);
+  // No present comes while the program waits for its next step: it settles first.
+  EXPECT_EQ(frame(output, false, kColors, false), FineLook::Painted::Unchanged);
+  look.settle();
+  EXPECT_EQ(frame(output, false, kColors, false), FineLook::Painted::Drawn);
   EXPECT_EQ(shown, expected(output, [](Screen& s) { s.drawLine(0, 0, 319, 199, 1); }));
 }
 

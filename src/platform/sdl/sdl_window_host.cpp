@@ -55,7 +55,10 @@ SdlWindowHost::SdlWindowHost(std::unique_ptr<SdlWindow> window, const cli::Deskt
 
 std::string SdlWindowHost::pollKey() { return keys_.pop(); }
 
-std::string SdlWindowHost::pollKeyWaiting() { return keys_.popWaiting(kKeyWait); }
+std::string SdlWindowHost::pollKeyWaiting() {
+  fine_.settle();
+  return keys_.popWaiting(kKeyWait);
+}
 
 void SdlWindowHost::present(const Screen& screen) {
   frames_.offer(screen);
@@ -63,6 +66,7 @@ void SdlWindowHost::present(const Screen& screen) {
 }
 
 bool SdlWindowHost::waitForKeyUntil(present::StepPacer::Clock::time_point deadline) {
+  fine_.settle();
   return keys_.waitForKey(deadline);
 }
 

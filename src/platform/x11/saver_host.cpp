@@ -35,10 +35,14 @@ SaverHost::SaverHost(std::unique_ptr<X11WindowPainter> painter, const cli::Deskt
 
 std::string SaverHost::pollKey() { return keys_.pop(); }
 
-std::string SaverHost::pollKeyWaiting() { return keys_.popWaiting(kKeyWait); }
+std::string SaverHost::pollKeyWaiting() {
+  fine_.settle();
+  return keys_.popWaiting(kKeyWait);
+}
 
 // The end of the program wakes a paced wait, so that a signal ends it at once.
 bool SaverHost::waitForKeyUntil(present::StepPacer::Clock::time_point deadline) {
+  fine_.settle();
   return keys_.waitForKey(deadline);
 }
 
