@@ -1,7 +1,7 @@
 # Thin wrapper over the CMake presets. Each command first installs the missing Debian
 # packages of its own use (scripts/install-deps.sh): `make run` only what z needs, then builds
 # z alone and starts it; `make test` everything, then builds and runs every test.
-.PHONY: all deps build run test sanitize clang bench fuzz web bench-web format tidy install deb clean
+.PHONY: all deps build run test sanitize clang bench bench-showing fuzz web bench-web format tidy install deb clean
 
 all: build
 
@@ -37,6 +37,11 @@ clang: deps
 bench: build
 	./build/default/bench/z-bench
 	bash bench/window_rate.sh build/default/apps/z build/default/apps/z-render
+
+# What showing the picture costs (CPU of z and of the X server, memory) beside qix, about
+# two and a half minutes.
+bench-showing: build
+	bash bench/showing_cost.sh build/default/apps/z
 
 fuzz: deps
 	bash scripts/run-fuzzers.sh

@@ -12,7 +12,7 @@ set -euo pipefail
 
 run_packages=(
   build-essential cmake ninja-build pkg-config
-  libsdl2-dev libpng-dev libgif-dev libchafa-dev zlib1g-dev libx11-dev
+  libsdl2-dev libpng-dev libgif-dev libchafa-dev zlib1g-dev libx11-dev libxext-dev
   console-setup-linux
 )
 test_packages=(
@@ -21,7 +21,7 @@ test_packages=(
   clang clang-format clang-tidy libclang-rt-14-dev
   python3
   xvfb x11-apps x11-utils xdotool imagemagick openbox weston sox time tmux xterm kitty
-  mandoc desktop-file-utils appstream debhelper lintian xscreensaver
+  mandoc desktop-file-utils appstream debhelper lintian xscreensaver xscreensaver-data-extra
   libxml2-utils librsvg2-bin
 )
 # The page takes its icons from the program's own build.

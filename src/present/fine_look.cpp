@@ -8,6 +8,12 @@
 namespace z::present {
 namespace {
 
+std::array<std::uint32_t, 4> shownColors(const std::array<int, 4>& pixelColors) {
+  std::array<std::uint32_t, 4> colors{};
+  for (std::size_t v = 0; v < colors.size(); ++v) colors[v] = framePixel(pixelColors[v]);
+  return colors;
+}
+
 bool fineSize(fine::Extent output) {
   return output.width >= fine::kMinOutput.width && output.height >= fine::kMinOutput.height &&
          output.width <= fine::kMaxOutput.width && output.height <= fine::kMaxOutput.height;
@@ -169,10 +175,17 @@ bool FineLook::copyTile(const std::uint8_t* source, int column, int row) {
   return differs;
 }
 
+void FineLook::draw(fine::Extent output, const std::array<int, 4>& pixelColors,
+                    const fine::Rectangle& area, std::uint32_t* out, int outPitch) {
+  const std::array<std::uint32_t, 4> colors = shownColors(pixelColors);
+  const std::lock_guard lock(mutex_);
+  if (!copyGeometry_ || copyOutput_ != output) return;
+  FinePixels(*copyGeometry_, copy_, colors).write(area, out, outPitch);
+}
+
 FineLook::Painted FineLook::paint(fine::Extent output, const std::array<int, 4>& pixelColors,
                                   bool everything, const AreaDrawer& draw) {
-  std::array<std::uint32_t, 4> colors{};
-  for (std::size_t v = 0; v < colors.size(); ++v) colors[v] = framePixel(pixelColors[v]);
+  const std::array<std::uint32_t, 4> colors = shownColors(pixelColors);
   const std::lock_guard lock(mutex_);
   if (!copyGeometry_ || copyOutput_ != output) return Painted::NotReady;
   const FinePixels pixels(*copyGeometry_, copy_, colors);

@@ -59,6 +59,11 @@ class FineLook {
   // NotReady (nothing drawn) while the grid is not at `output`.
   Painted paint(fine::Extent output, const std::array<int, 4>& pixelColors, bool everything,
                 const AreaDrawer& draw);
+  // Front end: any `area` of the picture at `output` as it stands (under something laid
+  // over it), into `out`, rows of `outPitch` pixels from the area's top left; nothing while
+  // the grid is not at `output`.
+  void draw(fine::Extent output, const std::array<int, 4>& pixelColors, const fine::Rectangle& area,
+            std::uint32_t* out, int outPitch);
 
   // Program thread: the screen to follow, before the first offer (again for each new run's
   // screen); `fromStart`: its calls are followed from now on (a run in the fine look), not

@@ -13,11 +13,13 @@ void FrameExchange::offer(const Screen& screen) {
   filling_ = handedOver_.exchange(filling_ | kFresh, std::memory_order_acq_rel) & ~kFresh;
 }
 
-bool FrameExchange::takeLatest(ScreenSnapshot& out, std::uint64_t& seenSerial) {
+bool FrameExchange::takeLatest(ScreenSnapshot& out, std::uint64_t& seenSerial,
+                               ScreenChanges& changes) {
   if ((handedOver_.load(std::memory_order_acquire) & kFresh) == 0) return false;
   reading_ = handedOver_.exchange(reading_, std::memory_order_acq_rel) & ~kFresh;
   const Slot& slot = slots_[reading_];
   if (slot.serial == seenSerial) return false;
+  changes.add(out, slot.snapshot);
   out = slot.snapshot;
   seenSerial = slot.serial;
   return true;

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "display/screen.h"
+#include "present/screen_changes.h"
 #include "present/screen_snapshot.h"
 
 namespace z::present {
@@ -21,8 +22,9 @@ class FrameExchange {
   // Render loop: asks the program for a new frame.
   void request() { wanted_.store(true, std::memory_order_release); }
   // Render loop: copies the latest snapshot into `out` when it is newer than the one seen
-  // last (`seenSerial`, updated); true when it copied.
-  bool takeLatest(ScreenSnapshot& out, std::uint64_t& seenSerial);
+  // last (`seenSerial`, updated), adding to `changes` how it differs from the one `out`
+  // held, so that changes of snapshots never taken are counted too; true when it copied.
+  bool takeLatest(ScreenSnapshot& out, std::uint64_t& seenSerial, ScreenChanges& changes);
 
  private:
   struct Slot {

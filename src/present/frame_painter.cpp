@@ -22,11 +22,11 @@ int pixelValue(const ScreenSnapshot& snapshot, int x, int y) {
   return (snapshot.videoBuffer[videoByteOffset(x, y)] >> videoBitShift(x)) & 3;
 }
 
-void paintGraphics(const ScreenSnapshot& snapshot, std::span<std::uint32_t> frame) {
+void paintGraphics(const ScreenSnapshot& snapshot, std::span<std::uint32_t> frame, Placement area) {
   std::array<std::uint32_t, 4> colors{};
   for (std::size_t v = 0; v < colors.size(); ++v) colors[v] = framePixel(snapshot.pixelColors[v]);
-  for (int y = 0; y < kScreenHeight; ++y) {
-    for (int x = 0; x < kScreenWidth; ++x) {
+  for (int y = area.y; y < area.y + area.height; ++y) {
+    for (int x = area.x; x < area.x + area.width; ++x) {
       const std::uint32_t color = colors[static_cast<std::size_t>(pixelValue(snapshot, x, y))];
       at(frame, 2 * x, y) = color;
       at(frame, 2 * x + 1, y) = color;
@@ -82,9 +82,14 @@ std::uint32_t framePixel(int color) {
 }
 
 void paintFrame(const ScreenSnapshot& snapshot, bool cursorLit, std::span<std::uint32_t> frame) {
+  paintFrame(snapshot, cursorLit, frame, {0, 0, kScreenWidth, kScreenHeight});
+}
+
+void paintFrame(const ScreenSnapshot& snapshot, bool cursorLit, std::span<std::uint32_t> frame,
+                Placement graphicsArea) {
   assert(frame.size() == static_cast<std::size_t>(kFrameWidth * kFrameHeight));
   if (snapshot.mode == kGraphicsMode) {
-    paintGraphics(snapshot, frame);
+    paintGraphics(snapshot, frame, graphicsArea);
     return;
   }
   for (int row = 1; row <= kTextRows; ++row) {

@@ -6,6 +6,7 @@
 #include <span>
 
 #include "present/screen_snapshot.h"
+#include "present/window_layout.h"
 
 namespace z::present {
 
@@ -15,6 +16,10 @@ inline constexpr int kCellSize = 8;
 
 // `cursorLit`: the blinking text cursor is in its visible phase.
 void paintFrame(const ScreenSnapshot& snapshot, bool cursorLit, std::span<std::uint32_t> frame);
+// Only the pixels of `graphicsArea` (in the graphics screen's 320 x 200) of the graphics
+// screen; a text screen is painted whole.
+void paintFrame(const ScreenSnapshot& snapshot, bool cursorLit, std::span<std::uint32_t> frame,
+                Placement graphicsArea);
 
 // Whether the blinking text cursor is in its visible phase at `seconds` on a steady clock.
 bool cursorLitAt(double seconds);

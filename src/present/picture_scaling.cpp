@@ -60,15 +60,24 @@ std::vector<SourceSample> sharpAxis(int source, int size) {
   return samples;
 }
 
-std::uint32_t blend(std::uint32_t a, std::uint32_t b, int weight) {
+// Each channel is (a * (256 - weight) + b * weight + 128) / 256, rounded down. Red and blue
+// are worked out side by side in one word: neither lane can reach past its 16 bits.
+std::uint32_t mix(std::uint32_t a, std::uint32_t b, int weight) {
+  constexpr std::uint32_t redBlue = 0xFF00FFu;
+  constexpr std::uint32_t green = 0xFF00u;
+  const auto w = static_cast<std::uint32_t>(weight);
+  const auto rest = static_cast<std::uint32_t>(kWeightOne - weight);
+  const std::uint32_t rb = ((a & redBlue) * rest + (b & redBlue) * w + 0x800080u) >> 8;
+  const std::uint32_t g = ((a & green) * rest + (b & green) * w + 0x8000u) >> 8;
+  return kBlack | (rb & redBlue) | (g & green);
+}
+
+// Small enough to be inlined into the loops: most neighbours are the same colour, and every
+// channel of a colour blends back to itself.
+inline std::uint32_t blend(std::uint32_t a, std::uint32_t b, int weight) {
   if (weight == 0) return a;
-  const auto channel = [&](int shift) {
-    const auto ca = static_cast<int>((a >> shift) & 0xFFu);
-    const auto cb = static_cast<int>((b >> shift) & 0xFFu);
-    return static_cast<std::uint32_t>((ca * (kWeightOne - weight) + cb * weight + 128) >> 8)
-           << shift;
-  };
-  return kBlack | channel(16) | channel(8) | channel(0);
+  if (a == b) return kBlack | a;
+  return mix(a, b, weight);
 }
 
 }  // namespace
@@ -108,44 +117,79 @@ PictureScaling planScaling(cli::ScaleMode mode, Extent source, Extent drawable) 
   return scaling;
 }
 
-void drawScaled(const PictureScaling& scaling, const SourcePixels& source, int sourceHeight,
-                Extent drawable, std::uint32_t* out, int outPitch,
-                std::vector<std::uint32_t>& rowCache) {
+Placement shownArea(const PictureScaling& scaling, Placement changed, Extent drawable) {
+  // Both samples of a column or row move on with it, so the columns (rows) showing source
+  // pixels from a to b-1 are those from the first whose second sample reaches a to the last
+  // whose first is before b.
+  const auto span = [](const std::vector<SourceSample>& samples, int from, int to) {
+    const auto begin = std::partition_point(samples.begin(), samples.end(),
+                                            [&](const SourceSample& s) { return s.second < from; });
+    const auto end = std::partition_point(begin, samples.end(),
+                                          [&](const SourceSample& s) { return s.first < to; });
+    return std::pair{static_cast<int>(begin - samples.begin()),
+                     static_cast<int>(end - samples.begin())};
+  };
   const Placement& p = scaling.picture;
-  const auto width = static_cast<std::size_t>(p.width);
-  // Each source row enlarged across once; the picture's rows copy or blend two of them.
-  rowCache.resize(width * static_cast<std::size_t>(sourceHeight));
-  for (int y = 0; y < sourceHeight; ++y) {
-    std::uint32_t* row = rowCache.data() + static_cast<std::size_t>(y) * width;
-    for (std::size_t x = 0; x < width; ++x) {
-      const SourceSample& c = scaling.columns[x];
-      row[x] = blend(source.at(c.first, y), source.at(c.second, y), c.weight);
+  const auto [left, right] = span(scaling.columns, changed.x, changed.x + changed.width);
+  const auto [top, bottom] = span(scaling.rows, changed.y, changed.y + changed.height);
+  const int x0 = std::max(0, p.x + left);
+  const int y0 = std::max(0, p.y + top);
+  const int x1 = std::min(drawable.width, p.x + right);
+  const int y1 = std::min(drawable.height, p.y + bottom);
+  if (x1 <= x0 || y1 <= y0) return {0, 0, 0, 0};
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+void drawScaled(const PictureScaling& scaling, const SourcePixels& source, Placement area,
+                std::uint32_t* out, int outPitch, std::vector<std::uint32_t>& rowCache) {
+  const Placement& p = scaling.picture;
+  // The picture's part of the area; a picture wider than the drawable area (integer mode in
+  // a tiny window) is cut to it by the area.
+  const int left = std::clamp(p.x, area.x, area.x + area.width);
+  const int right = std::clamp(p.x + p.width, left, area.x + area.width);
+  const int top = std::clamp(p.y, area.y, area.y + area.height);
+  const int bottom = std::clamp(p.y + p.height, top, area.y + area.height);
+  const auto width = static_cast<std::size_t>(right - left);
+  // The source rows these picture rows show, each enlarged across once; the picture's rows
+  // copy or blend two of them.
+  int firstSourceRow = 0;
+  if (bottom > top) {
+    firstSourceRow = scaling.rows[static_cast<std::size_t>(top - p.y)].first;
+    const int lastSourceRow = scaling.rows[static_cast<std::size_t>(bottom - 1 - p.y)].second;
+    rowCache.resize(width * static_cast<std::size_t>(lastSourceRow - firstSourceRow + 1));
+    const SourceSample* columns = scaling.columns.data() + (left - p.x);
+    const auto step = static_cast<std::size_t>(source.step);
+    for (int y = firstSourceRow; y <= lastSourceRow; ++y) {
+      std::uint32_t* row = rowCache.data() + static_cast<std::size_t>(y - firstSourceRow) * width;
+      const std::uint32_t* from =
+          source.pixels.data() + static_cast<std::ptrdiff_t>(y) * source.pitch;
+      for (std::size_t x = 0; x < width; ++x) {
+        const SourceSample& c = columns[x];
+        row[x] = blend(from[static_cast<std::size_t>(c.first) * step],
+                       from[static_cast<std::size_t>(c.second) * step], c.weight);
+      }
     }
   }
   const auto cached = [&](int sourceRow) {
-    return rowCache.data() + static_cast<std::size_t>(sourceRow) * width;
+    return rowCache.data() + static_cast<std::size_t>(sourceRow - firstSourceRow) * width;
   };
-  for (int y = 0; y < drawable.height; ++y) {
-    std::uint32_t* line = out + static_cast<std::ptrdiff_t>(y) * outPitch;
-    const int pictureRow = y - p.y;
-    if (pictureRow < 0 || pictureRow >= p.height) {
-      std::fill(line, line + drawable.width, kBlack);
+  for (int y = area.y; y < area.y + area.height; ++y) {
+    std::uint32_t* line = out + static_cast<std::ptrdiff_t>(y - area.y) * outPitch;
+    if (y < top || y >= bottom) {
+      std::fill(line, line + area.width, kBlack);
       continue;
     }
-    // Bars left and right; a picture wider than the area (integer mode in a tiny window)
-    // is cut to it.
-    const int left = std::max(0, p.x);
-    const int right = std::min(drawable.width, p.x + p.width);
-    std::fill(line, line + left, kBlack);
-    std::fill(line + right, line + drawable.width, kBlack);
-    const SourceSample& r = scaling.rows[static_cast<std::size_t>(pictureRow)];
-    const std::uint32_t* first = cached(r.first) + (left - p.x);
+    std::fill(line, line + (left - area.x), kBlack);
+    std::fill(line + (right - area.x), line + area.width, kBlack);
+    std::uint32_t* picture = line + (left - area.x);
+    const SourceSample& r = scaling.rows[static_cast<std::size_t>(y - p.y)];
+    const std::uint32_t* first = cached(r.first);
     if (r.weight == 0) {
-      std::memcpy(line + left, first, static_cast<std::size_t>(right - left) * sizeof *line);
+      std::memcpy(picture, first, width * sizeof *line);
       continue;
     }
-    const std::uint32_t* second = cached(r.second) + (left - p.x);
-    for (int x = 0; x < right - left; ++x) line[left + x] = blend(first[x], second[x], r.weight);
+    const std::uint32_t* second = cached(r.second);
+    for (std::size_t x = 0; x < width; ++x) picture[x] = blend(first[x], second[x], r.weight);
   }
 }
 

@@ -46,16 +46,17 @@ struct SourcePixels {
   std::span<const std::uint32_t> pixels;
   int pitch = 0;
   int step = 1;
-  std::uint32_t at(int x, int y) const {
-    return pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(pitch) +
-                  static_cast<std::size_t>(x * step)];
-  }
 };
 
-// Draws the whole drawable area into `out` (rows of `outPitch` pixels): black around the
-// picture, the scaled source in it. `rowCache` is working space kept between frames.
-void drawScaled(const PictureScaling& scaling, const SourcePixels& source, int sourceHeight,
-                Extent drawable, std::uint32_t* out, int outPitch,
-                std::vector<std::uint32_t>& rowCache);
+// The part of the drawable area whose pixels show any of the source pixels in `changed`
+// (blends included), cut to the drawable area; empty (no width) when none does.
+Placement shownArea(const PictureScaling& scaling, Placement changed, Extent drawable);
+
+// Draws the part `area` of the drawable area into `out` (rows of `outPitch` pixels, the
+// first the area's top left): black around the picture, the scaled source in it. Drawn part
+// by part, the pixels are exactly those of the whole area drawn at once. `rowCache` is
+// working space kept between frames.
+void drawScaled(const PictureScaling& scaling, const SourcePixels& source, Placement area,
+                std::uint32_t* out, int outPitch, std::vector<std::uint32_t>& rowCache);
 
 }  // namespace z::present

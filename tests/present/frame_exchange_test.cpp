@@ -22,37 +22,38 @@ class FrameExchangeTest : public testing::Test {
   FrameExchange exchange;
   ScreenSnapshot shown;
   std::uint64_t seen = 0;
+  ScreenChanges changes;
 };
 
 TEST_F(FrameExchangeTest, FirstPresentCapturesTheScreen) {
   screen.setScreenMode(kGraphicsMode);
   screen.setPixel(5, 6, 2);
   exchange.offer(screen);
-  ASSERT_TRUE(exchange.takeLatest(shown, seen));
+  ASSERT_TRUE(exchange.takeLatest(shown, seen, changes));
   EXPECT_EQ(shown.mode, kGraphicsMode);
   EXPECT_EQ(shown.videoBuffer, screen.videoBuffer());
   EXPECT_EQ(shown.pixelColors, screen.pixelColors());
   EXPECT_EQ(shown.revision, screen.revision());
-  EXPECT_FALSE(exchange.takeLatest(shown, seen));  // nothing newer
+  EXPECT_FALSE(exchange.takeLatest(shown, seen, changes));  // nothing newer
 }
 
 TEST_F(FrameExchangeTest, PresentCopiesOnlyWhenAFrameWasAskedForAndTheScreenChanged) {
   exchange.offer(screen);
-  ASSERT_TRUE(exchange.takeLatest(shown, seen));
+  ASSERT_TRUE(exchange.takeLatest(shown, seen, changes));
 
   screen.printText("Z", false);
   exchange.offer(screen);  // no frame asked for: nothing copied
-  EXPECT_FALSE(exchange.takeLatest(shown, seen));
+  EXPECT_FALSE(exchange.takeLatest(shown, seen, changes));
 
   exchange.request();
   exchange.offer(screen);
-  ASSERT_TRUE(exchange.takeLatest(shown, seen));
+  ASSERT_TRUE(exchange.takeLatest(shown, seen, changes));
   EXPECT_EQ(shown.cell(1, 1).character, 'Z');
   EXPECT_EQ(shown.cursorColumn, 2);
 
   exchange.request();
   exchange.offer(screen);  // asked for, but unchanged: nothing copied
-  EXPECT_FALSE(exchange.takeLatest(shown, seen));
+  EXPECT_FALSE(exchange.takeLatest(shown, seen, changes));
 }
 
 TEST_F(FrameExchangeTest, SnapshotHoldsTheTextScreenAndCursor) {
@@ -61,7 +62,7 @@ TEST_F(FrameExchangeTest, SnapshotHoldsTheTextScreenAndCursor) {
   screen.printText("- Z -", false);
   screen.setCursorShape(1, 6, 7);
   exchange.offer(screen);
-  ASSERT_TRUE(exchange.takeLatest(shown, seen));
+  ASSERT_TRUE(exchange.takeLatest(shown, seen, changes));
   EXPECT_EQ(shown.mode, kTextMode);
   for (int column = 1; column <= kTextColumns; ++column) {
     EXPECT_EQ(shown.cell(6, column).character, screen.cell(6, column).character) << column;
@@ -98,7 +99,7 @@ TEST_F(FrameExchangeTest, SnapshotsTakenWhileTheProgramDrawsAreWholeFramesInOrde
   int torn = 0;
   const auto check = [&] {
     exchange.request();
-    if (!exchange.takeLatest(shown, seen)) return;
+    if (!exchange.takeLatest(shown, seen, changes)) return;
     ++taken;
     EXPECT_GT(shown.revision, lastRevision);
     lastRevision = shown.revision;

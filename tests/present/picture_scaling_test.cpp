@@ -117,7 +117,7 @@ TEST(PictureScaling, DrawsThePictureBetweenBlackBars) {
   s.rows = {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}};
   std::vector<std::uint32_t> out(8 * 3, 0);
   std::vector<std::uint32_t> cache;
-  drawScaled(s, {source, 2, 1}, 1, {8, 3}, out.data(), 8, cache);
+  drawScaled(s, {source, 2, 1}, {0, 0, 8, 3}, out.data(), 8, cache);
   for (int y = 0; y < 3; ++y) {
     const auto row = [&](int x) { return out[static_cast<std::size_t>(y * 8 + x)]; };
     EXPECT_EQ(row(0), 0xFF000000u);
@@ -125,6 +125,59 @@ TEST(PictureScaling, DrawsThePictureBetweenBlackBars) {
     EXPECT_EQ(row(3), 0xFF550055u);  // half red, half blue
     EXPECT_EQ(row(6), 0xFF0000AAu);
     EXPECT_EQ(row(7), 0xFF000000u);
+  }
+}
+
+TEST(PictureScaling, TheAreaShowingASourceRectangleHoldsItsBlendsAndStaysInTheWindow) {
+  struct Case {
+    const char* name;
+    ScaleMode mode;
+    Extent drawable;
+    Placement changed;
+  };
+  const Case cases[] = {
+      {"sharp, blended edges", ScaleMode::Sharp, {1366, 768}, {100, 50, 4, 2}},
+      {"nearest", ScaleMode::Nearest, {1000, 700}, {0, 0, 8, 4}},
+      {"integer, letterboxed", ScaleMode::Integer, {1920, 1080}, {316, 198, 4, 2}},
+      {"integer, cut by a tiny window", ScaleMode::Integer, {200, 150}, {200, 100, 120, 100}},
+  };
+  for (const Case& c : cases) {
+    const PictureScaling s = planScaling(c.mode, kGraphics, c.drawable);
+    const Placement area = shownArea(s, c.changed, c.drawable);
+    // Every window pixel whose samples touch the rectangle lies in the area, and none of
+    // the area's edge columns and rows could be left out.
+    const auto touches = [](const SourceSample& sample, int from, int to) {
+      return (sample.first >= from && sample.first < to) ||
+             (sample.weight > 0 && sample.second >= from && sample.second < to);
+    };
+    // The window pixels along one axis whose sample touches source pixels from..to-1.
+    const auto touched = [&](const std::vector<SourceSample>& samples, int at, int size, int from,
+                             int to) {
+      std::pair<int, int> span{size, 0};
+      for (int o = 0; o < static_cast<int>(samples.size()); ++o) {
+        const int pixel = at + o;
+        if (pixel < 0 || pixel >= size) continue;
+        if (touches(samples[static_cast<std::size_t>(o)], from, to)) {
+          span = {std::min(span.first, pixel), std::max(span.second, pixel + 1)};
+        }
+      }
+      return span;
+    };
+    const auto [left, right] = touched(s.columns, s.picture.x, c.drawable.width, c.changed.x,
+                                       c.changed.x + c.changed.width);
+    const auto [top, bottom] = touched(s.rows, s.picture.y, c.drawable.height, c.changed.y,
+                                       c.changed.y + c.changed.height);
+    EXPECT_LE(area.x, left) << c.name;
+    EXPECT_GE(area.x + area.width, right) << c.name;
+    EXPECT_LE(area.y, top) << c.name;
+    EXPECT_GE(area.y + area.height, bottom) << c.name;
+    EXPECT_GE(area.x, 0) << c.name;
+    EXPECT_GE(area.y, 0) << c.name;
+    EXPECT_LE(area.x + area.width, c.drawable.width) << c.name;
+    EXPECT_LE(area.y + area.height, c.drawable.height) << c.name;
+    // No more than a window pixel of slack on each side.
+    EXPECT_GE(area.x, left - 1) << c.name;
+    EXPECT_LE(area.x + area.width, right + 1) << c.name;
   }
 }
 

@@ -21,7 +21,7 @@ version="$(cd "$source_dir" && dpkg-parsechangelog -S Version)"
 echo "built $(basename "$package"); lintian: $(grep -c '^[EWI]: ' "$WORK/deb/lintian.log" || true) tags, no errors"
 
 depends="$(dpkg-deb -f "$package" Depends)"
-for library in libsdl2 libpng16 libgif7 libx11-6 libstdc++6; do
+for library in libsdl2 libpng16 libgif7 libx11-6 libxext6 libstdc++6; do
   grep -q "$library" <<<"$depends" || fail "the package does not depend on $library: $depends"
 done
 echo "depends: $depends"

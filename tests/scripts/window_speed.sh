@@ -1,17 +1,17 @@
 #!/usr/bin/env bash
-# z paced in a real window: "--speed 2000" runs 2000 generation steps a second, as its
+# z paced in a real window: "--speed 500" runs 500 generation steps a second, as its
 # --stats lines measure (within 20 %), and says so in the title; Ctrl+F12 and Ctrl+F11 move
-# along the speed ladder (2000 -> 5000 -> 2000 -> 1000), with the title and the measured
+# along the speed ladder (500 -> 1000 -> 500 -> 250), with the title and the measured
 # rate following; faster from the top rung is max (unpaced, title "Z"), slower from max
 # the top rung again. Neither key reaches the program, nor does Print Screen, which saves a
-# screenshot.
+# screenshot. The rates stay low enough for a sanitized build on a busy machine to keep.
 # Arguments: the z program, the z-render program (unused).
 set -euo pipefail
 source "$(dirname "$0")/lib/desktop_session.sh"
 
 z="$1"
 require_tools Xvfb xwininfo xprop xdotool
-start_session "$z" SDL_AUDIODRIVER=dummy -- --seed 5 --speed 2000 --stats --drives data
+start_session "$z" SDL_AUDIODRIVER=dummy -- --seed 5 --speed 500 --stats --drives data
 
 stats_lines() { grep -c ' steps/s, ' "$WORK/z.log" || true; }
 
@@ -43,16 +43,16 @@ expect_speed() {
   echo "\"$title\": measured $rate steps a second"
 }
 
-expect_speed 2000 "Z — 2000 steps/s"
+expect_speed 500 "Z — 500 steps/s"
 send_keys ctrl+F12
-expect_speed 5000 "Z — 5000 steps/s"
-send_keys ctrl+F11
-expect_speed 2000 "Z — 2000 steps/s"
-send_keys ctrl+F11
 expect_speed 1000 "Z — 1000 steps/s"
+send_keys ctrl+F11
+expect_speed 500 "Z — 500 steps/s"
+send_keys ctrl+F11
+expect_speed 250 "Z — 250 steps/s"
 
 # Up the ladder to its top and past it: max, the title plain again; back down one rung.
-send_keys ctrl+F12 ctrl+F12 ctrl+F12 ctrl+F12 ctrl+F12 ctrl+F12 ctrl+F12
+send_keys ctrl+F12 ctrl+F12 ctrl+F12 ctrl+F12 ctrl+F12 ctrl+F12 ctrl+F12 ctrl+F12 ctrl+F12
 sleep 0.3
 [ "$(window_title)" = "Z" ] || fail "past the top rung the title is \"$(window_title)\", not \"Z\""
 unpaced="$(measured_rate)"

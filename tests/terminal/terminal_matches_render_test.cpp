@@ -7,6 +7,7 @@
 #include <regex>
 
 #include "display/program_end.h"
+#include "headless/watched_machine.h"
 #include "model/program.h"
 #include "platform/headless/headless_host.h"
 #include "platform/headless/screen_image.h"
@@ -25,17 +26,15 @@ using test::TerminalReplay;
 using test::writeFile;
 
 // The headless machine, with a terminal looking on at every `every`-th screen it is shown.
-class WatchedHost final : public Host {
+class WatchedHost final : public test::WatchedMachine {
  public:
   WatchedHost(headless::HeadlessHost& machine, TerminalSize size, ColorDepth depth, int every)
-      : machine_(machine),
+      : WatchedMachine(machine),
         size_(size),
         screen_({depth, PictureMode::Symbols}),
         terminal_(size.columns, size.rows),
         every_(every) {}
 
-  std::string pollKey() override { return machine_.pollKey(); }
-  std::string pollKeyWaiting() override { return machine_.pollKeyWaiting(); }
   void present(const Screen& screen) override {
     if (++presents_ % every_ == 0) show(screen);
   }
@@ -45,23 +44,10 @@ class WatchedHost final : public Host {
     bytesSent_ += bytes.size();
     terminal_.feed(bytes);
   }
-  std::uint16_t clockTicks() override { return machine_.clockTicks(); }
-  TimeOfDay timeOfDay() override { return machine_.timeOfDay(); }
-  void startTone(int frequency, int duration) override { machine_.startTone(frequency, duration); }
-  void stopSound() override { machine_.stopSound(); }
-  double monotonicSeconds() override { return machine_.monotonicSeconds(); }
-  void sleepUntil(double seconds) override { machine_.sleepUntil(seconds); }
-  bool probeColorDisplay() override { return true; }
-  void beginGenerationStep(std::int64_t step) override { machine_.beginGenerationStep(step); }
-  void generationStepsCompleted(std::int64_t completed) override {
-    machine_.generationStepsCompleted(completed);
-  }
-
   const TerminalReplay& terminal() const { return terminal_; }
   std::size_t bytesSent() const { return bytesSent_; }
 
  private:
-  headless::HeadlessHost& machine_;
   TerminalSize size_;
   TerminalScreen screen_;
   TerminalReplay terminal_;

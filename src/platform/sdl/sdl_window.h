@@ -5,15 +5,15 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
-#include <span>
 #include <string>
 #include <vector>
 
 #include "platform/cli/desktop_command_line.h"
 #include "present/fine_look.h"
-#include "present/picture_scaling.h"
-#include "present/window_layout.h"
+#include "present/overlay_image.h"
+#include "present/scaled_frame.h"
 
 namespace z::sdl {
 
@@ -25,16 +25,18 @@ class SdlWindow {
   SdlWindow(const SdlWindow&) = delete;
   SdlWindow& operator=(const SdlWindow&) = delete;
 
-  // A painted frame (frame_painter.h); in graphics mode its pixels are two wide.
-  void show(std::span<const std::uint32_t> frame, bool graphics);
+  // The screen, drawn again only where `changes` says it changed since the last call
+  // (clearing them) unless the window's size changed. `cursorLit`: the blinking text
+  // cursor is in its visible phase.
+  void show(const present::ScreenSnapshot& shown, bool cursorLit, present::ScreenChanges& changes);
   // The fine look at the drawable area's own size: only the areas that changed, or all of
   // it when `everything`. NotReady (nothing shown) while the grid is at another size.
   present::FineLook::Painted showFine(present::FineLook& look,
                                       const std::array<int, 4>& pixelColors, bool everything);
   // The drawable area in the display's pixels (the fine look's output size).
   present::Extent drawableSize() const;
-  // A message laid over the picture at every show from the next on, never into the frame;
-  // no lines: none.
+  // A message laid over the picture at every show from the next on, never into the screen's
+  // picture; no lines: none. The host draws everything again when it changes.
   void setOverlay(std::vector<std::string> lines);
   void toggleFullScreen();
   void setTitle(const std::string& title);
@@ -42,26 +44,41 @@ class SdlWindow {
   double refreshPeriod() const;
 
  private:
-  SdlWindow() = default;
-  // A streaming texture of the drawable area's size; true when it was made anew (its pixels
-  // are not yet drawn). False in `ready` when there is none.
-  bool prepareTexture(present::Extent drawable, bool& ready);
-  // Copies the message over `picture` just drawn, drawing it first for a new picture size.
-  void showOverlay(const present::Placement& picture);
+  explicit SdlWindow(cli::ScaleMode scale) : picture_(scale) {}
+  // Draws `area` of the drawable area into `out`, rows of `pitch` pixels from its top left.
+  using PictureDrawer = std::function<void(present::Placement area, std::uint32_t* out, int pitch)>;
+
+  void showOnSurface(const present::ScreenSnapshot& shown, bool cursorLit,
+                     present::ScreenChanges& changes);
+  present::FineLook::Painted showFineOnSurface(present::FineLook& look,
+                                               const std::array<int, 4>& pixelColors,
+                                               bool everything);
+  // A streaming texture of the drawable area's size (null when none can be made); true when
+  // it was made anew and holds nothing yet.
+  bool prepareTexture(present::Extent drawable);
+  // The message for the picture's present place, drawn again when the picture moved; false
+  // when there is none to show.
+  bool overlayForPicture(present::Placement picture);
+  // Copies the message over the picture just drawn by the renderer.
+  void showOverlay(present::Placement picture);
+  // Lays the message over the picture in the window's surface, where `drawn` may have drawn
+  // over it, drawing the picture under it again with `drawPicture`; adds the part it changed
+  // to `drawn`.
+  void showOverlayOnSurface(SDL_Surface* surface, std::vector<SDL_Rect>& drawn,
+                            present::Placement picture, const PictureDrawer& drawPicture);
   void dropOverlay();
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;  // the drawable area's size, drawn 1:1
-  present::Extent textureSize_{0, 0};
-  cli::ScaleMode scale_ = cli::ScaleMode::Sharp;
-  present::PictureScaling scaling_;
-  present::Extent scaledSource_{0, 0};
-  std::vector<std::uint32_t> rowCache_;
+  // No renderer: the picture is drawn straight into the window's surface.
+  bool drawsOnSurface_ = false;
+  present::Extent textureSize_{0, 0};  // of the texture, or of the surface drawn on
+  present::ScaledFrame picture_;
   std::vector<std::string> overlayLines_;
-  SDL_Texture* overlay_ = nullptr;  // the lines drawn for `overlayPicture_`, or null
+  present::OverlayImage overlay_;          // the lines drawn for `overlayPicture_`; width 0: none
+  SDL_Texture* overlayTexture_ = nullptr;  // the renderer's copy of `overlay_`, or null
   present::Placement overlayPicture_{};
-  SDL_Rect overlayPlace_{};
 };
 
 }  // namespace z::sdl

@@ -44,8 +44,6 @@ SdlWindowHost::SdlWindowHost(std::unique_ptr<SdlWindow> window, const cli::Deskt
     : present::DesktopHost(options, std::make_unique<SdlToneOutput>(options.mute)),
       window_(std::move(window)),
       startsFine_(options.look == cli::Look::Fine),
-      frame_(static_cast<std::size_t>(present::kFrameWidth * present::kFrameHeight),
-             present::framePixel(0)),
       look_(options.look),
       screenshotFolder_(std::move(screenshotFolder)),
       recorder_([this] { return newRecordingNames(screenshotFolder_); }) {
@@ -104,18 +102,18 @@ void SdlWindowHost::showFrame() {
     shownMessage_ = message.serial;
     windowNeedsDrawing_ = true;
   }
-  const bool newScreen = frames_.takeLatest(shown_, shownSerial_);
+  const bool newScreen = frames_.takeLatest(shown_, shownSerial_, changes_);
   if (newScreen && recorder_.recording()) {
     tell(recorder_.frameShown(seconds(Clock::now()), shown_));
   }
   if (showFine()) return;
   const bool cursorLit = present::cursorLitAt(seconds(Clock::now()));
   const bool cursorShown = shown_.mode == kTextMode && shown_.cursorVisible;
-  if (!newScreen && !windowNeedsDrawing_ && (!cursorShown || cursorLit == shownCursorLit_)) {
-    return;
+  if (windowNeedsDrawing_ || (cursorShown && cursorLit != shownCursorLit_)) {
+    changes_.addEverything();
   }
-  present::paintFrame(shown_, cursorLit, frame_);
-  window_->show(frame_, shown_.mode == kGraphicsMode);
+  if (!changes_.any()) return;
+  window_->show(shown_, cursorLit, changes_);
   if (rateReport_) rateReport_->frameShown();
   shownCursorLit_ = cursorLit;
   windowNeedsDrawing_ = false;
@@ -131,7 +129,7 @@ bool SdlWindowHost::showFine() {
           ? window_->showFine(fine_, shown_.pixelColors, windowNeedsDrawing_ || !fineShown_)
           : Painted::NotReady;
   if (painted == Painted::NotReady) {
-    // The exact frame in its place, at once and whole.
+    // The exact picture in its place, at once and whole.
     if (fineShown_) windowNeedsDrawing_ = true;
     fineShown_ = false;
     return false;

@@ -9,7 +9,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "platform/cli/desktop_command_line.h"
 #include "platform/sdl/key_translator.h"
@@ -50,7 +49,8 @@ class SdlWindowHost final : public present::DesktopHost {
   void handle(const SDL_Event& event);
   void perform(WindowCommand command, bool repeated);
   void showFrame();
-  // Shows the fine look where it is on and ready; false when the exact frame is to be shown.
+  // Shows the fine look where it is on and ready; false when the exact picture is to be
+  // shown.
   bool showFine();
   void saveScreenshot();
   void showTitle();
@@ -69,9 +69,9 @@ class SdlWindowHost final : public present::DesktopHost {
   KeyTranslator translator_;
   present::ScreenSnapshot shown_;
   std::uint64_t shownSerial_ = 0;
+  present::ScreenChanges changes_;  // since the window was last drawn
   bool shownCursorLit_ = false;
   bool windowNeedsDrawing_ = true;
-  std::vector<std::uint32_t> frame_;
   cli::Look look_;
   bool fineShown_ = false;  // the window shows the fine look
   std::optional<present::RateReport> rateReport_;

@@ -64,39 +64,29 @@ ChafaPicture::ChafaPicture(PictureMode mode)
   // Four flat colours: nothing to dither or enhance, and none may be invented.
   chafa_canvas_config_set_dither_mode(config_, CHAFA_DITHER_MODE_NONE);
   chafa_canvas_config_set_preprocessing_enabled(config_, FALSE);
+  // A picture of a few thousand cells is drawn faster on this thread than by a pool that
+  // chafa would otherwise start for every picture (and size by reading the CPUs online).
+  chafa_set_n_threads(1);
+  if (mode == PictureMode::Symbols) cellLooks_ = std::make_unique<CellLooks>(config_);
 }
 
 ChafaPicture::~ChafaPicture() {
-  if (canvas_ != nullptr) chafa_canvas_unref(canvas_);
   chafa_canvas_config_unref(config_);
   chafa_symbol_map_unref(symbols_);
 }
 
-void ChafaPicture::drawInto(const present::ScreenSnapshot& snapshot, int columns, int rows) {
-  if (canvas_ == nullptr || columns != canvasColumns_ || rows != canvasRows_) {
-    if (canvas_ != nullptr) chafa_canvas_unref(canvas_);
-    chafa_canvas_config_set_geometry(config_, columns, rows);
-    canvas_ = chafa_canvas_new(config_);
-    canvasColumns_ = columns;
-    canvasRows_ = rows;
-  }
-  // The window's own painting of the screen, each pixel two wide as the monitor showed it.
-  present::paintFrame(snapshot, false, frame_);
-  chafa_canvas_draw_all_pixels(canvas_, CHAFA_PIXEL_BGRA8_UNASSOCIATED,
-                               reinterpret_cast<const guint8*>(frame_.data()), present::kFrameWidth,
-                               present::kFrameHeight, present::kFrameWidth * 4);
-}
-
 void ChafaPicture::paintCells(const present::ScreenSnapshot& snapshot, CellRect place,
                               CellGrid& grid) {
-  drawInto(snapshot, place.columns, place.rows);
+  const std::vector<CellLook>& looks = cellLooks_->update(snapshot, place.columns, place.rows);
   for (int row = 0; row < place.rows; ++row) {
     for (int column = 0; column < place.columns; ++column) {
       if (!grid.contains(place.left + column, place.top + row)) continue;
-      gint foreground = 0;
-      gint background = 0;
-      chafa_canvas_get_colors_at(canvas_, column, row, &foreground, &background);
-      const auto symbol = static_cast<char32_t>(chafa_canvas_get_char_at(canvas_, column, row));
+      const CellLook& look =
+          looks[static_cast<std::size_t>(row) * static_cast<std::size_t>(place.columns) +
+                static_cast<std::size_t>(column)];
+      const char32_t symbol = look.symbol;
+      const gint foreground = look.foreground;
+      const gint background = look.background;
       TerminalCell& cell = grid.at(place.left + column, place.top + row);
       if (symbol == U' ' || symbol == kFullBlock || foreground == background) {
         // One colour in the whole cell: a blank of that colour, however chafa wrote it.
@@ -105,9 +95,9 @@ void ChafaPicture::paintCells(const present::ScreenSnapshot& snapshot, CellRect 
                                   snapshot.pixelColors)};
         continue;
       }
-      // A line thinner than the cell comes out of the scaling blended with what is around
-      // it; it keeps the colour on show nearest to the blend that is not the background's,
-      // so that thin lines never vanish into it.
+      // chafa may blend a line thinner than its symbols with what is around it; the line
+      // keeps the colour on show nearest to the blend that is not the background's, so that
+      // thin lines never vanish into it.
       cell.symbol = symbol;
       cell.background = nearestShownColor(background, snapshot.pixelColors);
       cell.foreground = nearestShownColor(foreground, snapshot.pixelColors, cell.background);

@@ -3,14 +3,14 @@
 // diagonal symbols, their colours taken back to the screen colours on show), or as a sixel
 // or kitty image for terminals that draw pixels.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/terminal/cell_grid.h"
+#include "platform/terminal/cell_looks.h"
 #include "present/screen_snapshot.h"
 
-using ChafaCanvas = struct ChafaCanvas;
-using ChafaCanvasConfig = struct ChafaCanvasConfig;
 using ChafaSymbolMap = struct ChafaSymbolMap;
 
 namespace z::terminal {
@@ -36,7 +36,6 @@ class ChafaPicture {
                          int cellHeight);
 
  private:
-  void drawInto(const present::ScreenSnapshot& snapshot, int columns, int rows);
   // The picture in kitty's graphics protocol, written here rather than by chafa's canvas,
   // which damages a pixel at the end of every chunk and sends an alpha byte nobody needs.
   std::string kittyImage(const present::ScreenSnapshot& snapshot, CellRect place);
@@ -44,11 +43,9 @@ class ChafaPicture {
   PictureMode mode_;
   ChafaSymbolMap* symbols_ = nullptr;
   ChafaCanvasConfig* config_ = nullptr;
-  ChafaCanvas* canvas_ = nullptr;
-  int canvasColumns_ = 0;
-  int canvasRows_ = 0;
   std::vector<std::uint32_t> frame_;
-  int kittyImageId_ = 0;  // the kitty image on show, 0: none yet
+  int kittyImageId_ = 0;                  // the kitty image on show, 0: none yet
+  std::unique_ptr<CellLooks> cellLooks_;  // symbols only
 };
 
 }  // namespace z::terminal

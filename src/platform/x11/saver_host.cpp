@@ -6,8 +6,6 @@
 #include <chrono>
 #include <utility>
 
-#include "present/frame_painter.h"
-
 namespace z::x11 {
 namespace {
 
@@ -29,8 +27,6 @@ cli::DesktopOptions saverOptions(cli::DesktopOptions options) {
 SaverHost::SaverHost(std::unique_ptr<X11WindowPainter> painter, const cli::DesktopOptions& options)
     : DesktopHost(saverOptions(options), std::make_unique<present::Silence>()),
       painter_(std::move(painter)),
-      frame_(static_cast<std::size_t>(present::kFrameWidth * present::kFrameHeight),
-             present::framePixel(0)),
       fineLook_(options.look == cli::Look::Fine) {}
 
 std::string SaverHost::pollKey() { return keys_.pop(); }
@@ -67,12 +63,11 @@ void SaverHost::runEventLoop(const std::atomic<bool>& programFinished) {
 }
 
 void SaverHost::showFrame() {
-  const bool newScreen = frames_.takeLatest(shown_, shownSerial_);
+  frames_.takeLatest(shown_, shownSerial_, changes_);
   if (fineLook_) {
     const present::Extent output = painter_->extent();
     fine_.show(fine::Extent{output.width, output.height});
-    // Until the grid is at the window's size the window keeps what it shows: the exact
-    // frame meanwhile would take a picture of the whole window's size in memory.
+    // Until the grid is at the window's size the window keeps what it shows.
     if (shown_.mode == kGraphicsMode || shownSerial_ == 0) {
       if (painter_->showFine(fine_, shown_.pixelColors) != present::FineLook::Painted::NotReady) {
         fineShown_ = true;
@@ -80,12 +75,10 @@ void SaverHost::showFrame() {
       return;
     }
   }
-  // A text screen, whole.
-  const bool wasFine = std::exchange(fineShown_, false);
-  if (!newScreen && !painter_->needsPainting() && !wasFine) return;
-  // No cursor blinks in a screen saver: only the graphics screen is ever shown.
-  present::paintFrame(shown_, false, frame_);
-  painter_->show(frame_, shown_.mode == kGraphicsMode);
+  // A text screen, whole after the fine look.
+  if (std::exchange(fineShown_, false)) changes_.addEverything();
+  if (!changes_.any() && !painter_->needsPainting()) return;
+  painter_->show(shown_, changes_);
 }
 
 }  // namespace z::x11

@@ -8,7 +8,6 @@
 #include <atomic>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "platform/cli/desktop_command_line.h"
 #include "platform/x11/x11_window_painter.h"
@@ -49,13 +48,13 @@ class SaverHost final : public present::DesktopHost {
   present::KeyQueue keys_;  // never holds a key; closed to end the program
   present::FrameExchange frames_;
   present::FineLook fine_;
+  const bool fineLook_;
 
   // Main thread only.
   present::ScreenSnapshot shown_;
   std::uint64_t shownSerial_ = 0;
-  std::vector<std::uint32_t> frame_;
-  const bool fineLook_;
-  bool fineShown_ = false;  // the window shows the fine look
+  present::ScreenChanges changes_;  // since the window was last painted
+  bool fineShown_ = false;          // the window shows the fine look
 };
 
 }  // namespace z::x11

@@ -34,10 +34,11 @@ stop_session() {
 }
 
 # Starts Xvfb on a display number it picks itself (so parallel tests never collide), with a
-# screen of XVFB_SCREEN (default 1280x1024x24).
+# screen of XVFB_SCREEN (default 1280x1024x24) and the further arguments in XVFB_ARGS.
 start_xvfb() {
-  local number_file="$WORK/display"
-  Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-1280x1024x24}" -nolisten tcp 3>"$number_file" >/dev/null 2>"$WORK/xvfb.log" &
+  local number_file="$WORK/display" extra=()
+  read -ra extra <<<"${XVFB_ARGS:-}"
+  Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-1280x1024x24}" -nolisten tcp "${extra[@]}" 3>"$number_file" >/dev/null 2>"$WORK/xvfb.log" &
   XVFB_PID=$!
   local i
   for i in $(seq 100); do
