@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "display/line_points.h"
 #include "present/frame_painter.h"
 
 namespace z::present {
@@ -58,14 +59,82 @@ void FineLook::FollowedCalls::follow(const DrawCall& call) {
     }
     replayed_.push_back(call);
   }
-  if (grid_) grid_->follow(call);
+  if (!grid_) return;
+  grid_->follow(call);
+  markDrawn(call);
 }
 
-void FineLook::FollowedCalls::draw(fine::Extent output) {
+void FineLook::FollowedCalls::markArea(std::int64_t left, std::int64_t top, std::int64_t right,
+                                       std::int64_t bottom) {
+  const fine::Extent extent = grid_->geometry().grid();
+  left = std::max<std::int64_t>(left, 0);
+  top = std::max<std::int64_t>(top, 0);
+  right = std::min<std::int64_t>(right, extent.width);
+  bottom = std::min<std::int64_t>(bottom, extent.height);
+  if (left >= right || top >= bottom) return;
+  for (std::int64_t row = top / kTileHeight; row <= (bottom - 1) / kTileHeight; ++row) {
+    for (std::int64_t column = left / kTileWidth; column <= (right - 1) / kTileWidth; ++column) {
+      const auto tile = static_cast<std::uint32_t>(row * tileColumns_ + column);
+      if (drawnTiles_[tile] != 0) continue;
+      drawnTiles_[tile] = 1;
+      drawnList_.push_back(tile);
+    }
+  }
+}
+
+void FineLook::FollowedCalls::markLine(std::int64_t ax, std::int64_t ay, std::int64_t bx,
+                                       std::int64_t by) {
+  const std::int64_t pen = grid_->geometry().lineWidth();
+  const std::int64_t steps = std::max(std::abs(bx - ax), std::abs(by - ay));
+  // The traced points stray less than a pixel from the straight line between the ends.
+  for (std::int64_t from = 0; from <= steps; from += kTileHeight) {
+    const std::int64_t to = std::min(from + kTileHeight, steps);
+    const auto at = [&](std::int64_t a, std::int64_t b, std::int64_t k) {
+      return steps == 0 ? a : a + (b - a) * k / steps;
+    };
+    const std::int64_t x1 = at(ax, bx, from);
+    const std::int64_t x2 = at(ax, bx, to);
+    const std::int64_t y1 = at(ay, by, from);
+    const std::int64_t y2 = at(ay, by, to);
+    markArea(std::min(x1, x2) - 1, std::min(y1, y2) - 1, std::max(x1, x2) + pen + 1,
+             std::max(y1, y2) + pen + 1);
+  }
+}
+
+void FineLook::FollowedCalls::markDrawn(const DrawCall& call) {
+  const fine::FineGeometry& geometry = grid_->geometry();
+  const auto line = [&](int x1, int y1, int x2, int y2) {
+    markLine(geometry.penX(x1), geometry.penY(y1), geometry.penX(x2), geometry.penY(y2));
+  };
+  std::vector<fine::Rectangle> changed = grid_->takeChanged();
+  switch (call.kind) {
+    case DrawCall::Kind::Line:
+      line(call.x1, call.y1, call.x2, call.y2);
+      return;
+    case DrawCall::Kind::Box:
+      forEachBoxEdge(call.x1, call.y1, call.x2, call.y2, line);
+      return;
+    default:
+      for (const fine::Rectangle& r : changed) {
+        markArea(r.x, r.y, std::int64_t{r.x} + r.width, std::int64_t{r.y} + r.height);
+      }
+  }
+}
+
+fine::FineGrid& FineLook::FollowedCalls::draw(fine::Extent output) {
   grid_.reset();
   grid_.emplace(output);
   if (drawnOn_) grid_->drawBlocks(*drawnOn_);
   for (const DrawCall& call : replayed_) grid_->follow(call);
+  grid_->takeChanged();
+  // The hand-over after a new grid copies it whole.
+  const fine::Extent extent = grid_->geometry().grid();
+  tileColumns_ = (extent.width + kTileWidth - 1) / kTileWidth;
+  tileRows_ = (extent.height + kTileHeight - 1) / kTileHeight;
+  drawnTiles_.assign(static_cast<std::size_t>(tileColumns_) * static_cast<std::size_t>(tileRows_),
+                     0);
+  drawnList_.clear();
+  return *grid_;
 }
 
 void FineLook::watch(Screen& screen, bool fromStart) {
@@ -103,19 +172,18 @@ void FineLook::offer() {
     followedSerial_ = serial;
     follow(output);
   }
-  fine::FineGrid* const grid = calls_ ? calls_->grid() : nullptr;
-  if (grid == nullptr || !requested_.load(std::memory_order_acquire)) return;
+  if (!calls_ || calls_->grid() == nullptr || !requested_.load(std::memory_order_acquire)) return;
   const std::unique_lock lock(mutex_, std::try_to_lock);
   if (!lock.owns_lock()) return;
   requested_.store(false, std::memory_order_relaxed);
-  handOver(*grid);
+  handOver(*calls_);
 }
 
 void FineLook::settle() {
-  fine::FineGrid* const grid = calls_ ? calls_->grid() : nullptr;
-  if (grid == nullptr) return;
+  if (!calls_ || calls_->grid() == nullptr || !requested_.load(std::memory_order_acquire)) return;
   const std::lock_guard lock(mutex_);
-  handOver(*grid);
+  requested_.store(false, std::memory_order_relaxed);
+  handOver(*calls_);
 }
 
 void FineLook::follow(std::optional<fine::Extent> output) {
@@ -130,9 +198,7 @@ void FineLook::follow(std::optional<fine::Extent> output) {
   }
   startFollowing();
   if (calls_->grid() != nullptr && calls_->grid()->geometry().output() == *output) return;
-  calls_->draw(*output);
-  fine::FineGrid& grid = *calls_->grid();
-  grid.takeChanged();
+  const fine::FineGrid& grid = calls_->draw(*output);
   const std::span<const std::uint8_t> pixels = grid.pixels();
   const fine::Extent extent = grid.geometry().grid();
   const std::lock_guard lock(mutex_);
@@ -146,18 +212,15 @@ void FineLook::follow(std::optional<fine::Extent> output) {
   copyRenewed_ = true;
 }
 
-void FineLook::handOver(fine::FineGrid& grid) {
-  const std::uint8_t* source = grid.pixels().data();
-  for (const fine::Rectangle& r : grid.takeChanged()) {
-    for (int row = r.y / kTileHeight; row <= (r.y + r.height - 1) / kTileHeight; ++row) {
-      for (int column = r.x / kTileWidth; column <= (r.x + r.width - 1) / kTileWidth; ++column) {
-        if (copyTile(source, column, row)) {
-          dirtyTiles_[static_cast<std::size_t>(row) * static_cast<std::size_t>(tileColumns_) +
-                      static_cast<std::size_t>(column)] = 1;
-        }
-      }
-    }
-  }
+void FineLook::handOver(FollowedCalls& calls) {
+  const fine::FineGrid* grid = calls.grid();
+  if (grid == nullptr) return;
+  const std::uint8_t* source = grid->pixels().data();
+  calls.takeDrawnTiles([&](std::uint32_t tile) {
+    const auto column = static_cast<int>(tile % static_cast<std::uint32_t>(tileColumns_));
+    const auto row = static_cast<int>(tile / static_cast<std::uint32_t>(tileColumns_));
+    if (copyTile(source, column, row)) dirtyTiles_[tile] = 1;
+  });
 }
 
 bool FineLook::copyTile(const std::uint8_t* source, int column, int row) {

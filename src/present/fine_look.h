@@ -71,8 +71,8 @@ class FineLook {
   void watch(Screen& screen, bool fromStart);
   // Program thread, at every present.
   void offer();
-  // Program thread, before it waits (for the next step, or for a key): hands over all that
-  // changed, waiting for the front end's drawing if it must, so that nothing drawn is held
+  // Program thread, before it waits (for the next step, or for a key): hands over what the
+  // front end asked for, waiting for its drawing if it must, so that nothing drawn is held
   // back while the program does nothing.
   void settle();
 
@@ -84,14 +84,35 @@ class FineLook {
     explicit FollowedCalls(const Screen& screen);
     void follow(const DrawCall& call) override;
     // Draws the grid anew at `output`.
-    void draw(fine::Extent output);
+    fine::FineGrid& draw(fine::Extent output);
     void stopDrawing() { grid_.reset(); }
     fine::FineGrid* grid() { return grid_ ? &*grid_ : nullptr; }
+    // Hands each tile drawn on since the last time to `take` (its index, row by row), once.
+    template <typename Take>
+    void takeDrawnTiles(Take take) {
+      for (const std::uint32_t tile : drawnList_) {
+        drawnTiles_[tile] = 0;
+        take(tile);
+      }
+      drawnList_.clear();
+    }
 
    private:
     using VideoBuffer = std::array<std::uint8_t, kVideoBufferSize>;
+    // Marks the tiles of grid pixels left..right, top..bottom (exclusive), clipped.
+    void markArea(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom);
+    // Marks the tiles a line of pen squares from pen (ax, ay) to (bx, by) touches: its
+    // bounds piece by piece, each piece shorter than a tile is high, so a slanting line
+    // marks little besides its own tiles.
+    void markLine(std::int64_t ax, std::int64_t ay, std::int64_t bx, std::int64_t by);
+    void markDrawn(const DrawCall& call);
+
     const Screen& screen_;
     std::optional<fine::FineGrid> grid_;
+    std::vector<std::uint8_t> drawnTiles_;
+    std::vector<std::uint32_t> drawnList_;
+    int tileColumns_ = 0;
+    int tileRows_ = 0;
     std::vector<DrawCall> replayed_;
     // The graphics screen the calls kept were drawn on, when it was not a cleared one.
     std::optional<VideoBuffer> drawnOn_;
@@ -99,7 +120,7 @@ class FineLook {
 
   void startFollowing();                            // program thread
   void follow(std::optional<fine::Extent> output);  // program thread
-  void handOver(fine::FineGrid& grid);              // program thread, copy locked
+  void handOver(FollowedCalls& calls);              // program thread, copy locked
   // Program thread, copy locked: copies the tile from the grid's `source` where it differs;
   // true when it did.
   bool copyTile(const std::uint8_t* source, int column, int row);

@@ -171,7 +171,7 @@ TEST_F(FineLookTest, TheProgramNeverWaitsForAPaintingFrontEndAndHandsOverBeforeI
   });
   // No present comes while the program waits for its next step: it settles first.
   EXPECT_EQ(frame(output, false, kColors, false), FineLook::Painted::Unchanged);
-  look.settle();
+  look.settle();  // the front end's request still stands
   EXPECT_EQ(frame(output, false, kColors, false), FineLook::Painted::Drawn);
   EXPECT_EQ(shown, expected(output, [](Screen& s) { s.drawLine(0, 0, 319, 199, 1); }));
 }
