@@ -1,23 +1,20 @@
-#!/ usr / bin / env bash
-#What showing the picture costs : the CPU of z and of the X server(Xvfb) over a measured
-#stretch, beside qix(a classic screen - saver hack) drawing on the same kind of display in
-#the same run, and z's resident memory.
-#root z-- root, at the period pace, on 1920 x 1080 and 3840 x 2160 displays;
-#window z-- speed 250 in its 1280 x 960 window on a 1600 x 1200 display;
-#terminal z-- terminal-- speed 250 in a 120 x 40 tmux pane(z alone, and the tmux server);
-#fine z-- root-- speed 250 on a 3840 x 2160 display, in the exact look and the fine.
-#Each program runs on a display of its own, and is measured after a settling time.
-#Arguments : the z program, and optionally the seconds measured(15), the seed(5) and the
-#runs to make("root,window,terminal,fine", the default, or some of them).
-#Prints a table; the last column says whether each target is met.
+#!/usr/bin/env bash
+# What showing the picture costs: the CPU of z and of the X server (Xvfb) over a measured
+# stretch, beside qix (a classic screen-saver hack) drawing on the same kind of display in
+# the same run, and z's resident memory.
+#   root      z --root, at the period pace, on 1920 x 1080 and 3840 x 2160 displays;
+#   window    z --speed 250 in its 1280 x 960 window on a 1600 x 1200 display;
+#   terminal  z --terminal --speed 250 in a 120 x 40 tmux pane (z alone, and the tmux server);
+#   fine      z --root --speed 250 on a 3840 x 2160 display, in the exact look and the fine.
+# Each program runs on a display of its own, and is measured after a settling time.
+# Arguments: the z program, and optionally the seconds measured (15), the seed (5) and the
+# runs to make ("root,window,terminal,fine", the default, or some of them).
+# Prints a table; the last column says whether each target is met.
 set -euo pipefail
 z=$(realpath "$1") seconds=${2:-15} seed=${3:-5} runs=${4:-root,window,terminal,fine}
 qix=/usr/libexec/xscreensaver/qix
-for tool in Xvfb tmux python3 "$qix";
-do command - v "$tool" > / dev / null || {
-    echo "showing cost: '$tool' is missing, not measured";
-    exit 0;
-  }
+for tool in Xvfb tmux python3 "$qix"; do
+  command -v "$tool" >/dev/null || { echo "showing cost: '$tool' is missing, not measured"; exit 0; }
 done
 exec python3 - "$z" "$qix" "$seconds" "$seed" "$runs" <<'PY'
 import atexit, os, shutil, signal, subprocess, sys, tempfile, time
@@ -81,29 +78,25 @@ def on_display(size, command):
     program = subprocess.Popen(command, cwd=work, env=dict(env, DISPLAY=display),
                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     try:
-        own, x
-    = measure([ program.pid, server.pid ]) if program.poll() is not None
-        : raise SystemExit("showing cost: %s ended early" % " ".join(command))
-              rss = status_kb(program.pid, "VmRSS") / 1024 peak = status_kb(program.pid, "VmHWM") /
-                                                                  1024 finally
-        : stop(program) stop(server) return own,
-              x, rss,
-              peak
+        own, x = measure([program.pid, server.pid])
+        if program.poll() is not None:
+            raise SystemExit("showing cost: %s ended early" % " ".join(command))
+        rss = status_kb(program.pid, "VmRSS") / 1024
+        peak = status_kb(program.pid, "VmHWM") / 1024
+    finally:
+        stop(program)
+        stop(server)
+    return own, x, rss, peak
 
-                  def
-                  in_tmux()
-        : ""
-          "(z %, tmux server %, RSS MB, peak RSS MB) of z in a 120 x 40 pane."
-          "" socket =
-              os.path.join(work, "tmux") tmux =
-                  [ "tmux", "-S", socket ] subprocess.run(
-                      tmux +
-                          [
-                            "-f", "/dev/null", "new-session", "-d", "-x", "120", "-y",
-                            "40", "exec %s --terminal --speed 250 --seed %s --mute" % (z, seed)
-                          ],
-                      check = True, cwd = work, env = dict(env, TERM = "xterm-256color")) try
-        : pane = int(subprocess.run(tmux + ["list-panes", "-F", "#{pane_pid}"], check=True,
+def in_tmux():
+    """(z %, tmux server %, RSS MB, peak RSS MB) of z in a 120 x 40 pane."""
+    socket = os.path.join(work, "tmux")
+    tmux = ["tmux", "-S", socket]
+    subprocess.run(tmux + ["-f", "/dev/null", "new-session", "-d", "-x", "120", "-y", "40",
+                           "exec %s --terminal --speed 250 --seed %s --mute" % (z, seed)],
+                   check=True, cwd=work, env=dict(env, TERM="xterm-256color"))
+    try:
+        pane = int(subprocess.run(tmux + ["list-panes", "-F", "#{pane_pid}"], check=True,
                                   capture_output=True, text=True).stdout.split()[0])
         server = int(subprocess.run(tmux + ["display-message", "-p", "#{pid}"], check=True,
                                     capture_output=True, text=True).stdout.strip())

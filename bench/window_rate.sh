@@ -1,19 +1,16 @@
-#!/ usr / bin / env bash
-#How fast z runs in a window against z - render over the same steps of the same seed : z,
-#unpaced, runs in a 1280 x 960 window on a virtual display and prints the steps of each
-#second(--stats); the steps of its whole seconds after the first(which holds the start - up),
-#from step k1 to k2, are then timed in z - render as the time of k2 steps less that of k1
-#(twice, averaged).
-#Three such rounds; the last line gives the median of their ratios.
-#Arguments : the z program, the z - render program, and optionally the seed.
+#!/usr/bin/env bash
+# How fast z runs in a window against z-render over the same steps of the same seed: z,
+# unpaced, runs in a 1280 x 960 window on a virtual display and prints the steps of each
+# second (--stats); the steps of its whole seconds after the first (which holds the start-up),
+# from step k1 to k2, are then timed in z-render as the time of k2 steps less that of k1
+# (twice, averaged).
+# Three such rounds; the last line gives the median of their ratios.
+# Arguments: the z program, the z-render program, and optionally the seed.
 set -euo pipefail
 z=$(realpath "$1") zrender=$(realpath "$2") seed=${3:-5}
 readonly rounds=3
-for tool in Xvfb python3;
-do command - v "$tool" > / dev / null || {
-    echo "window rate: '$tool' is missing, not measured";
-    exit 0;
-  }
+for tool in Xvfb python3; do
+  command -v "$tool" >/dev/null || { echo "window rate: '$tool' is missing, not measured"; exit 0; }
 done
 work=$(mktemp -d)
 xvfb=""
@@ -24,9 +21,7 @@ cleanup() {
 trap cleanup EXIT
 Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
 xvfb=$!
-for _ in $(seq 100);
-do [-s "$work/display"] && break;
-sleep 0.1; done
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(head -n1 "$work/display")"
 
 python3 - "$z" "$zrender" "$seed" "$rounds" "$work" <<'PY'
@@ -61,8 +56,8 @@ for round_ in range(1, rounds + 1):
     first = seconds[0][0]
     last = sum(s for s, _ in seconds)
     rate = (last - first) / (len(seconds) - 1)
-#The same steps headless, timed twice and averaged : on a shared machine one timing
-#alone drifts by a tenth or more.
+    # The same steps headless, timed twice and averaged: on a shared machine one timing
+    # alone drifts by a tenth or more.
     timings = [headless_seconds(last) - headless_seconds(first) for _ in range(2)]
     headless = (last - first) / statistics.mean(timings)
     ratios.append(rate / headless)
