@@ -19,6 +19,10 @@ const std::array<cli::Option<WebOptions>, 6> kOptions{{
      [](WebOptions& o, std::string_view option, std::string_view value) {
        o.run.speed = cli::parseSpeed(option, value);
      }},
+    {"--pattern", "CODE", "start from a pattern code (the page's link gives one)",
+     [](WebOptions& o, std::string_view, std::string_view value) {
+       o.pattern = std::string(value);
+     }},
     {"--autorun", "", "start with AutoRun on",
      [](WebOptions& o, std::string_view, std::string_view) { o.autoRun = true; }},
     {"--mute", "", "no sound",
