@@ -10,7 +10,7 @@
 namespace z::web {
 namespace {
 
-const std::array<cli::Option<WebOptions>, 6> kOptions{{
+const std::array<cli::Option<WebOptions>, 7> kOptions{{
     {"--seed", "N", "a fixed random seed from -32768 to 32767; skips the title screen",
      [](WebOptions& o, std::string_view option, std::string_view value) {
        o.seed = cli::parseSeed(option, value);
