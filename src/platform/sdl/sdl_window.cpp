@@ -109,12 +109,9 @@ void SdlWindow::show(const present::ScreenSnapshot& shown, bool cursorLit,
   if (prepareTexture(drawable)) changes.addEverything();
   if (texture_ == nullptr) return;
   for (const present::Placement& area : picture_.update(shown, cursorLit, changes, drawable)) {
-    const SDL_Rect rect{area.x, area.y, area.width, area.height};
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(texture_, &rect, &pixels, &pitch) != 0) continue;
-    picture_.draw(area, static_cast<std::uint32_t*>(pixels), pitch / 4);
-    SDL_UnlockTexture(texture_);
+    drawIntoTexture(area, [this](present::Placement part, std::uint32_t* out, int pitch) {
+      picture_.draw(part, out, pitch);
+    });
   }
   SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
   showOverlay(picture_.picture());
@@ -129,6 +126,15 @@ present::Extent SdlWindow::drawableSize() const {
     SDL_GetRendererOutputSize(renderer_, &drawable.width, &drawable.height);
   }
   return drawable;
+}
+
+void SdlWindow::drawIntoTexture(present::Placement area, const PictureDrawer& draw) {
+  const SDL_Rect rect{area.x, area.y, area.width, area.height};
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(texture_, &rect, &pixels, &pitch) != 0) return;
+  draw(area, static_cast<std::uint32_t*>(pixels), pitch / 4);
+  SDL_UnlockTexture(texture_);
 }
 
 bool SdlWindow::prepareTexture(present::Extent drawable) {
@@ -171,12 +177,10 @@ present::FineLook::Painted SdlWindow::showFine(present::FineLook& look,
   const Painted painted =
       look.paint({drawable.width, drawable.height}, pixelColors, everything,
                  [&](const fine::Rectangle& area, const present::FinePixels& pixels) {
-                   const SDL_Rect rect{area.x, area.y, area.width, area.height};
-                   void* out = nullptr;
-                   int pitch = 0;
-                   if (SDL_LockTexture(texture_, &rect, &out, &pitch) != 0) return;
-                   pixels.write(area, static_cast<std::uint32_t*>(out), pitch / 4);
-                   SDL_UnlockTexture(texture_);
+                   drawIntoTexture({area.x, area.y, area.width, area.height},
+                                   [&](present::Placement, std::uint32_t* out, int pitch) {
+                                     pixels.write(area, out, pitch);
+                                   });
                  });
   if (painted == Painted::Drawn) {
     SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);

@@ -56,6 +56,8 @@ class SdlWindow {
   // A streaming texture of the drawable area's size (null when none can be made); true when
   // it was made anew and holds nothing yet.
   bool prepareTexture(present::Extent drawable);
+  // Draws `area` of the texture with `draw`, locking only that part.
+  void drawIntoTexture(present::Placement area, const PictureDrawer& draw);
   // The message for the picture's present place, drawn again when the picture moved; false
   // when there is none to show.
   bool overlayForPicture(present::Placement picture);
