@@ -49,6 +49,25 @@ TEST_F(ZCli, ABadArgumentIsOneLineAndExitTwo) {
   }
 }
 
+// The screen saver is z's own saver program, which z becomes: the saver reads the daemon's
+// window and the options again, and z without it beside or installed says what is missing.
+TEST_F(ZCli, TheScreenSaverIsTheProgramZBecomes) {
+  const Outcome window = z("--root", "XSCREENSAVER_WINDOW=nonsense");
+  EXPECT_EQ(window.exitCode, 2);
+  EXPECT_EQ(window.err, "z: XSCREENSAVER_WINDOW=\"nonsense\" is not a window id\n");
+  const Outcome pattern = z("--root --pattern nonsense");
+  EXPECT_EQ(pattern.exitCode, 2);
+  EXPECT_TRUE(pattern.err.starts_with("z: --pattern: ")) << pattern.err;
+
+  ASSERT_EQ(shell("mkdir -p alone/bin && cp '" Z_APP_PATH "' alone/bin/z").exitCode, 0);
+  const Outcome alone = shell("env -u DISPLAY alone/bin/z --root");
+  EXPECT_EQ(alone.exitCode, 1);
+  EXPECT_NE(alone.err.find("z: cannot start the screen saver " + at("alone").string() +
+                           "/libexec/z/z-saver: No such file or directory\n"),
+            std::string::npos)
+      << alone.err;
+}
+
 TEST_F(ZCli, ATerminalThatCannotMoveItsCursorIsRefusedBeforeAnythingIsSent) {
   const struct {
     const char* environment;

@@ -45,6 +45,15 @@ echo "manual pages: lint clean, describing every option of z --help and z-render
 # starts on.
 [ "$(readlink "$root/libexec/xscreensaver/z")" = ../../bin/z ] ||
   fail "libexec/xscreensaver/z does not link to bin/z"
+# z, started as the daemon starts it, becomes the installed screen saver, which reads the
+# daemon's window (here one that is no window id) and no display yet.
+for program in bin/z libexec/xscreensaver/z; do
+  status=0
+  XSCREENSAVER_WINDOW=nonsense DISPLAY= "$root/$program" --root 2>"$WORK/saver.log" || status=$?
+  [ "$status" -eq 2 ] && grep -q 'XSCREENSAVER_WINDOW="nonsense" is not a window id' "$WORK/saver.log" ||
+    fail "$program --root did not start the installed screen saver (status $status): $(cat "$WORK/saver.log")"
+done
+echo "screen saver: $program --root becomes libexec/z/z-saver"
 python3 -c 'import sys, xml.etree.ElementTree as t
 r = t.parse(sys.argv[1]).getroot()
 toggle = [b for b in r.iter("boolean") if b.get("id") == "collection"]

@@ -22,16 +22,18 @@ start_screensaver_session
 trap stop_daemon_session EXIT
 
 # Everything the daemon's user reads or writes lives in the scratch folder: a copy of z (the
-# build folder may be private), the hack that records its process id, and HOME.
+# build folder may be private) with the screen saver it becomes beside it, the hack that
+# records its process id, and HOME.
 chmod 755 "$WORK"
 mkdir -p "$WORK/bin" "$WORK/home" "$WORK/run"
 cp "$z" "$WORK/bin/z"
+cp "$(dirname "$z")/z-saver" "$WORK/bin/z-saver"
 cat >"$WORK/bin/z-hack" <<HACK
 #!/bin/sh
 echo \$\$ >"$WORK/run/z.pid"
 exec "$WORK/bin/z" "\$@"
 HACK
-chmod 755 "$WORK/bin" "$WORK/bin/z" "$WORK/bin/z-hack"
+chmod 755 "$WORK/bin" "$WORK/bin/z" "$WORK/bin/z-saver" "$WORK/bin/z-hack"
 cat >"$WORK/home/.xscreensaver" <<SETTINGS
 mode: one
 selected: 0

@@ -7,7 +7,7 @@ installed_files() {
   printf '%s\n' bin/z bin/z-render share/man/man6/z.6 share/man/man6/z-render.6 \
     "share/applications/$id.desktop" "share/metainfo/$id.metainfo.xml" \
     share/doc/z/README.md share/doc/z/LICENSE \
-    share/xscreensaver/config/z.xml libexec/xscreensaver/z
+    share/xscreensaver/config/z.xml libexec/xscreensaver/z libexec/z/z-saver
   for size in 48 128 256; do echo "share/icons/hicolor/${size}x${size}/apps/$id.png"; done
   for doc in "$1"/docs/*.md; do
     [ -e "$doc" ] && echo "share/doc/z/$(basename "$doc")"
@@ -26,5 +26,6 @@ check_installed() {
     missing+=("$path")
   done < <(installed_files "$2")
   [ ${#missing[@]} -eq 0 ] || fail "not installed under $1: ${missing[*]}"
-  [ -x "$1/bin/z" ] && [ -x "$1/bin/z-render" ] || fail "the programs in $1/bin are not executable"
+  [ -x "$1/bin/z" ] && [ -x "$1/bin/z-render" ] && [ -x "$1/libexec/z/z-saver" ] ||
+    fail "the programs in $1 are not executable"
 }
