@@ -4,13 +4,14 @@
 # the same run, and z's resident memory.
 #   root      z --root, at the period pace, on 1920 x 1080 and 3840 x 2160 displays;
 #   window    z --speed 250 in its 1280 x 960 window on a 1600 x 1200 display;
-#   terminal  z --terminal --speed 250 in a 120 x 40 tmux pane (z alone, and the tmux server).
+#   terminal  z --terminal --speed 250 in a 120 x 40 tmux pane (z alone, and the tmux server);
+#   fine      z --root --speed 250 on a 3840 x 2160 display, in the exact look and the fine.
 # Each program runs on a display of its own, and is measured after a settling time.
 # Arguments: the z program, and optionally the seconds measured (15), the seed (5) and the
-# runs to make ("root,window,terminal", the default, or some of them).
+# runs to make ("root,window,terminal,fine", the default, or some of them).
 # Prints a table; the last column says whether each target is met.
 set -euo pipefail
-z=$(realpath "$1") seconds=${2:-15} seed=${3:-5} runs=${4:-root,window,terminal}
+z=$(realpath "$1") seconds=${2:-15} seed=${3:-5} runs=${4:-root,window,terminal,fine}
 qix=/usr/libexec/xscreensaver/qix
 for tool in Xvfb tmux python3 "$qix"; do
   command -v "$tool" >/dev/null || { echo "showing cost: '$tool' is missing, not measured"; exit 0; }
@@ -123,6 +124,15 @@ for size, name, command, factor in [("1920x1080", "root 1920x1080", zroot, 1.5),
     if factor < 2:
         verdict += ", RSS %s (peak <= 10 MB)" % ("met" if m[3] <= 10 else "MISSED")
     rows.append(("z " + name, m, verdict))
+if "fine" in runs:
+    zsaver = [z, "--root", "--seed", seed, "--speed", "250"]
+    e = on_display("3840x2160", zsaver)
+    rows.append(("z exact 3840x2160 250", e, None))
+    f = on_display("3840x2160", zsaver + ["--look", "fine"])
+    limit = 2 * (e[0] + e[1])
+    rows.append(("z fine 3840x2160 250", f, "CPU %s (<= 2 x exact = %.1f %%), RSS %s (peak <= 48 MB)"
+                 % ("met" if f[0] + f[1] <= limit else "MISSED", limit,
+                    "met" if f[3] <= 48 else "MISSED")))
 if "terminal" in runs:
     t = in_tmux()
     rows.append(("z terminal 120x40", t, "CPU %s (z <= 3 %%)" % ("met" if t[0] <= 3 else "MISSED")))

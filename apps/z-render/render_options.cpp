@@ -121,12 +121,6 @@ void checkGifLength(const RunOptions& run) {
                    " a GIF may hold; raise --gif-every or lower --steps");
 }
 
-Look parseLook(std::string_view option, std::string_view text) {
-  if (text == "exact") return Look::Exact;
-  if (text == "fine") return Look::Fine;
-  throw UsageError(std::string(option) + " needs exact or fine, not " + quoted(text));
-}
-
 // WxH, each a whole number within the fine picture's bounds.
 fine::Extent parseSize(std::string_view option, std::string_view text) {
   const std::size_t by = text.find('x');
@@ -263,7 +257,7 @@ const std::map<std::string_view, Option>& options() {
        {Group::ImageSetting, [](CommandLine& c, Reader&, std::string_view) { c.aspect = true; }}},
       {"--look",
        {Group::Run, [](CommandLine& c, Reader& r,
-                       std::string_view o) { c.run.look = parseLook(o, r.value(o)); }}},
+                       std::string_view o) { c.run.look = cli::parseLook(o, r.value(o)); }}},
       {"--size",
        {Group::Run,
         [](CommandLine& c, Reader& r, std::string_view o) {

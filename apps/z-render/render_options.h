@@ -10,6 +10,7 @@
 #include "display/numeric.h"
 #include "fine/fine_geometry.h"
 #include "platform/cli/command_line.h"
+#include "platform/cli/look.h"
 #include "platform/headless/step_rate.h"
 #include "platform/pictures/color_picture.h"
 #include "platform/pictures/gif_encoder.h"
@@ -22,9 +23,8 @@ extern const char kRenderUsage[];
 inline constexpr std::int64_t kDefaultGifEvery = 10;
 inline constexpr int kDefaultGifDelay = 4;
 
-// How the PNG and the GIF show the graphics screen: its own pixels enlarged, or its figures
-// drawn again at the picture's size.
-enum class Look { Exact, Fine };
+// How the PNG and the GIF show the graphics screen.
+using cli::Look;
 // Five by six picture pixels a screen pixel.
 inline constexpr fine::Extent kDefaultFineSize{1600, 1200};
 

@@ -4,6 +4,7 @@
 #include <langinfo.h>
 
 #include <clocale>
+#include <iostream>
 #include <memory>
 #include <string_view>
 
@@ -40,7 +41,12 @@ int runOnDesktop(const cli::DesktopOptions& options, const std::filesystem::path
   const int status = present::reportingFailure([&] {
     if (options.terminal) return runOnTerminal(options, body);
     std::unique_ptr<sdl::SdlWindowHost> host = sdl::SdlWindowHost::open(options, dataFolder);
-    if (!host) return runOnTerminal(options, body);
+    if (!host) {
+      if (options.look == cli::Look::Fine) {
+        std::cerr << "z: the terminal shows the exact look: it has no finer pixels\n";
+      }
+      return runOnTerminal(options, body);
+    }
     return present::runBesideProgram(
         *host, body, [&](const std::atomic<bool>& finished) { host->runEventLoop(finished); });
   });

@@ -12,7 +12,9 @@ namespace z {
 
 struct Display {
   Display(Host& h, ErrorSink& errors)
-      : host(h), screen(errors), keyboard(h, screen), sound(h, errors), clock(h) {}
+      : host(h), screen(errors), keyboard(h, screen), sound(h, errors), clock(h) {
+    h.watchScreen(screen);
+  }
   Host& host;
   Screen screen;
   Keyboard keyboard;

@@ -42,6 +42,9 @@ class Host {
   // Presentation: called at every poll with the current screen. The backend copies what it
   // needs when it is time for a new frame; otherwise it returns at once.
   virtual void present(const Screen& screen) = 0;
+  // The screen the program draws on, once, on the program's thread: a host that draws its
+  // figures again at its own resolution follows its drawing calls from there.
+  virtual void watchScreen(Screen& screen) { (void)screen; }
 
   // Clock: timer ticks since midnight (18.2 a second, low 16 bits) and the time of day.
   virtual std::uint16_t clockTicks() = 0;

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "display/line_points.h"
+#include "display/video_layout.h"
 
 namespace z::fine {
 
@@ -15,6 +16,25 @@ FineGrid::FineGrid(Extent output)
       pixels_(static_cast<std::size_t>(grid_.width) * static_cast<std::size_t>(grid_.height)) {}
 
 std::vector<Rectangle> FineGrid::takeChanged() { return std::exchange(changed_, {}); }
+
+void FineGrid::drawBlocks(const std::array<std::uint8_t, kVideoBufferSize>& videoBuffer) {
+  const auto edge = [](int c, int span, int screenSpan) {
+    return static_cast<std::ptrdiff_t>(std::int64_t{c} * span / screenSpan);
+  };
+  for (int y = 0; y < kScreenHeight; ++y) {
+    for (std::ptrdiff_t row = edge(y, grid_.height, kScreenHeight);
+         row < edge(y + 1, grid_.height, kScreenHeight); ++row) {
+      const auto first = pixels_.begin() + row * grid_.width;
+      for (int x = 0; x < kScreenWidth; ++x) {
+        std::fill(first + edge(x, grid_.width, kScreenWidth),
+                  first + edge(x + 1, grid_.width, kScreenWidth),
+                  static_cast<std::uint8_t>(
+                      (videoBuffer[videoByteOffset(x, y)] >> videoBitShift(x)) & 3));
+      }
+    }
+  }
+  changed_.assign(1, Rectangle{0, 0, grid_.width, grid_.height});
+}
 
 void FineGrid::noteChanged(const Rectangle& changed) {
   if (changed.empty()) return;

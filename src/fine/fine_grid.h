@@ -4,6 +4,7 @@
 // 2-bit pixel values, so the palette and background show it as they show the screen. Lines
 // are traced with a square pen of the line width, points are the pen's square, circles are
 // the screen's squeezed outline at the grid's scale. Pixels off the grid are dropped.
+#include <array>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -26,6 +27,10 @@ class FineGrid final : public DrawingFollower {
     return pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(grid_.width) +
                    static_cast<std::size_t>(x)];
   }
+  // The graphics pixels of a screen's memory as their blocks of the grid, for a grid that
+  // starts following a screen already drawn on.
+  void drawBlocks(const std::array<std::uint8_t, kVideoBufferSize>& videoBuffer);
+
   // The grid rectangles drawn on since the last time they were taken, in drawing order;
   // beyond kMostChanged they are united into one.
   std::vector<Rectangle> takeChanged();

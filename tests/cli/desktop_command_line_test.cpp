@@ -36,6 +36,33 @@ TEST(DesktopCommandLine, NoOptionsIsTheProgramAsItAlwaysStartedAtThePeriodPace) 
   EXPECT_FALSE(c.options.seed);
   EXPECT_FALSE(c.options.drives);
   EXPECT_EQ(c.options.scale, ScaleMode::Sharp);
+  EXPECT_EQ(c.options.look, Look::Exact);
+}
+
+TEST(DesktopCommandLine, TheLookIsExactOrFineAndTheTerminalHasOnlyTheExactOne) {
+  const struct {
+    std::vector<std::string_view> args;
+    std::string outcome;  // the look read, or the usage error
+  } cases[] = {
+      {{"--look", "fine"}, "fine"},
+      {{"--look=exact"}, "exact"},
+      {{"--look", "fine", "--root"}, "fine"},
+      {{"--look", "fine", "--look", "exact", "--terminal"}, "exact"},
+      {{"--look", "Fine"}, "--look needs exact or fine, not \"Fine\""},
+      {{"--look"}, "--look needs a value"},
+      {{"--terminal=sixel", "--look", "fine"},
+       "--look fine needs a window or a screen saver, not --terminal"},
+  };
+  for (const auto& c : cases) {
+    std::string outcome;
+    try {
+      outcome = parse(c.args).options.look == Look::Fine ? "fine" : "exact";
+    } catch (const UsageError& e) {
+      outcome = e.what();
+    }
+    EXPECT_EQ(outcome, c.outcome) << c.args.front() << " " << c.args.back();
+  }
+  EXPECT_EQ(parse({"--terminal", "--look", "fine", "--help"}).action, Action::Help);
 }
 
 TEST(DesktopCommandLine, EveryOptionIsRead) {
@@ -175,7 +202,8 @@ TEST(DesktopCommandLine, HelpListsEveryOptionWithTheRealPeriodSpeed) {
   const std::string usage = desktopUsage();
   for (const char* option :
        {"--fullscreen", "--speed N|max|period", "--scale", "--seed N", "--autorun", "--drives DIR",
-        "--mute", "--stats", "--terminal[=auto|symbols|sixel|kitty]", "--help", "--version"}) {
+        "--mute", "--stats", "--terminal[=auto|symbols|sixel|kitty]", "--look exact|fine", "--help",
+        "--version"}) {
     EXPECT_NE(usage.find(option), std::string::npos) << option;
   }
   EXPECT_NE(usage.find("period (" + std::to_string(kPeriodSpeed) + ","), std::string::npos);

@@ -104,6 +104,7 @@ TEST(SdlKeyTranslatorTest, WindowHotkeysAreCommandsAndGiveNoKey) {
       {SDLK_PRINTSCREEN, KMOD_NONE, WindowCommand::Screenshot},
       {SDLK_PRINTSCREEN, KMOD_LSHIFT, WindowCommand::Screenshot},
       {SDLK_F6, KMOD_LCTRL, WindowCommand::ToggleRecording},
+      {SDLK_F8, KMOD_RCTRL, WindowCommand::ToggleLook},
       {SDLK_F1, KMOD_RCTRL, WindowCommand::ShowKeys},
   };
   for (const auto& c : cases) {
@@ -114,10 +115,11 @@ TEST(SdlKeyTranslatorTest, WindowHotkeysAreCommandsAndGiveNoKey) {
     EXPECT_TRUE(action.key.empty()) << c.key;
     EXPECT_TRUE(translator.textInput("\r").empty()) << c.key;
   }
-  // Without Ctrl, F1 and F5 stay the program's keys, and F11 and F12 give nothing.
+  // Without Ctrl, F1, F5 and F8 stay the program's keys, and F11 and F12 give nothing.
   KeyTranslator translator;
   EXPECT_EQ(translator.keyDown(SDLK_F1, KMOD_NONE).key, ext(59));
   EXPECT_EQ(translator.keyDown(SDLK_F5, KMOD_NONE).key, ext(63));
+  EXPECT_EQ(translator.keyDown(SDLK_F8, KMOD_NONE).key, ext(66));
   EXPECT_EQ(translator.keyDown(SDLK_F11, KMOD_NONE).kind, KeyAction::Kind::None);
 }
 

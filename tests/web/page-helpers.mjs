@@ -77,6 +77,30 @@ export async function frameWith(page, expression) {
   return { rgba: Buffer.from(base64, "base64"), alongside };
 }
 
+// The canvas as shown, against the frame painted for it: its size, its box in device
+// pixels, and how many of its pixels differ from the frame pixel whose block they lie in.
+export function canvasAsFrame(page) {
+  return page.$eval("#screen", (canvas) => {
+    const data = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
+    let differing = 0;
+    const wide = canvas.width / 640;
+    const tall = canvas.height / 200;
+    const frame = zPage.frameCanvas.getContext("2d").getImageData(0, 0, 640, 200).data;
+    for (let y = 0; y < canvas.height; ++y) {
+      for (let x = 0; x < canvas.width; ++x) {
+        const f = 4 * (Math.floor(y / tall) * 640 + Math.floor(x / wide));
+        const c = 4 * (y * canvas.width + x);
+        if (data[c] !== frame[f] || data[c + 1] !== frame[f + 1] || data[c + 2] !== frame[f + 2]) {
+          ++differing;
+        }
+      }
+    }
+    const box = canvas.getBoundingClientRect();
+    return { width: canvas.width, height: canvas.height, differing,
+      boxWidth: box.width * devicePixelRatio, boxHeight: box.height * devicePixelRatio };
+  });
+}
+
 export function rgbAt(rgba, index) {
   return (rgba[4 * index] << 16) | (rgba[4 * index + 1] << 8) | rgba[4 * index + 2];
 }

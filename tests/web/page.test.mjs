@@ -6,7 +6,8 @@ import { spawnSync } from "node:child_process";
 import { readFileSync } from "node:fs";
 import { join } from "node:path";
 import {
-  CGA, FRAME_HEIGHT, FRAME_WIDTH, Z_RENDER, assertTextFrameShowsModel, differingPixels,
+  CGA, FRAME_HEIGHT, FRAME_WIDTH, Z_RENDER, assertTextFrameShowsModel, canvasAsFrame,
+  differingPixels,
   fileNames, frame, pageFile, press, render, rgbAt, saveWith, screenText, useBrowser, waitFor,
   withoutPatternAge,
 } from "./page-helpers.mjs";
@@ -33,25 +34,7 @@ describe("the page", () => {
       for (const c of colours) assert.ok(CGA.includes(c), `not a CGA colour: ${c.toString(16)}`);
       assert.ok(colours.size >= 4, "the title shows in several colours");
 
-      const shown = await page.$eval("#screen", (canvas) => {
-        const data = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
-        let differing = 0;
-        const wide = canvas.width / 640;
-        const tall = canvas.height / 200;
-        const frame = zPage.frameCanvas.getContext("2d").getImageData(0, 0, 640, 200).data;
-        for (let y = 0; y < canvas.height; ++y) {
-          for (let x = 0; x < canvas.width; ++x) {
-            const f = 4 * (Math.floor(y / tall) * 640 + Math.floor(x / wide));
-            const c = 4 * (y * canvas.width + x);
-            if (data[c] !== frame[f] || data[c + 1] !== frame[f + 1] || data[c + 2] !== frame[f + 2]) {
-              ++differing;
-            }
-          }
-        }
-        const box = canvas.getBoundingClientRect();
-        return { width: canvas.width, height: canvas.height, differing,
-          boxWidth: box.width * devicePixelRatio, boxHeight: box.height * devicePixelRatio };
-      });
+      const shown = await canvasAsFrame(page);
       assert.equal(shown.width % FRAME_WIDTH, 0);
       assert.equal(shown.height % FRAME_HEIGHT, 0);
       assert.equal(shown.differing, 0, "every frame pixel is a block of whole pixels");
@@ -253,6 +236,63 @@ describe("the same screen as z-render", () => {
       await context.close();
     });
   }
+
+  // The fine look: the canvas is the 4:3 box in device pixels, drawn by the program at that
+  // size as z-render draws it; the Fine button back to exact shows the exact frame at once,
+  // and again the same fine picture, drawn anew from the calls kept.
+  test("look=fine draws the figures at the canvas's own size; the button switches", async () => {
+    const viewport = { width: 900, height: 700, deviceScaleFactor: 2 };
+    const { page, errors, context } = await open("?seed=7&steps=600&speed=max&look=fine",
+      (p) => p.setViewport(viewport));
+    await waitFor(page, () => document.body.dataset.state === "run-complete");
+    const fine = async () => {
+      const canvas = await page.$eval("#screen", (screen) => {
+        Module._z_paint_frame();
+        const box = screen.getBoundingClientRect();
+        const data = screen.getContext("2d").getImageData(0, 0, screen.width, screen.height).data;
+        let binary = "";
+        for (let i = 0; i < data.length; i += 8192) {
+          binary += String.fromCharCode(...data.subarray(i, i + 8192));
+        }
+        return { width: screen.width, height: screen.height, base64: btoa(binary),
+          boxWidth: Math.round(box.width * devicePixelRatio) };
+      });
+      return { ...canvas, data: Buffer.from(canvas.base64, "base64") };
+    };
+    const shown = await fine();
+    assert.equal(shown.width, shown.boxWidth, "the canvas has the box's own pixels");
+    const folder = render(["--seed", "7", "--steps", "600", "--look", "fine",
+      "--size", `${shown.width}x${shown.height}`, "--png", "fine.png"]);
+    const expected = readPng(readFileSync(join(folder, "fine.png")));
+    const [w, h] = [shown.width, shown.height];
+    const gw = w * 3 >= h * 4 ? Math.round((h * 4) / 3) : w;
+    const gh = w * 3 >= h * 4 ? h : Math.round((w * 3) / 4);
+    const [left, top] = [(w - gw) >> 1, (h - gh) >> 1];
+    const onShow = new Set();
+    let differing = 0;
+    for (let y = top; y < top + gh; ++y) {
+      for (let x = left; x < left + gw; ++x) {
+        const i = y * w + x;
+        const c = (shown.data[4 * i] << 16) | (shown.data[4 * i + 1] << 8) | shown.data[4 * i + 2];
+        if (c !== rgbAt(expected.rgba, i)) ++differing;
+        onShow.add(c);
+      }
+    }
+    assert.equal(differing, 0, "the fine picture is z-render's, pixel for pixel");
+    const exactColours = new Set();
+    const rgba = await frame(page);
+    for (let i = 0; i < FRAME_WIDTH * FRAME_HEIGHT; ++i) exactColours.add(rgbAt(rgba, i));
+    for (const c of onShow) assert.ok(exactColours.has(c), `not a colour on show: ${c.toString(16)}`);
+
+    await page.click("#look");
+    const exact = await canvasAsFrame(page);
+    assert.equal(exact.width % FRAME_WIDTH, 0);
+    assert.equal(exact.differing, 0, "the exact frame at once");
+    await page.click("#look");
+    assert.ok((await fine()).data.equals(shown.data), "the same fine picture again");
+    assert.deepEqual(errors, []);
+    await context.close();
+  });
 
   test("t shows the global screen and a typed value is stored", async () => {
     const keys = ["t", "down", "down", "down", "down", "enter", "7", "enter"];

@@ -49,7 +49,7 @@ WindowId parseWindowIdOption(std::string_view option, std::string_view text) {
                    quoted(text));
 }
 
-const std::array<Option<Settings>, 18> kOptions{{
+const std::array<Option<Settings>, 19> kOptions{{
     {"--fullscreen", "", "start in full screen (Alt+Enter switches)",
      [](Settings& s, std::string_view, std::string_view) { s.options.fullScreen = true; }},
     {"--speed", "N|max|period",
@@ -65,6 +65,11 @@ const std::array<Option<Settings>, 18> kOptions{{
      [](Settings& s, std::string_view o, std::string_view v) {
        s.options.scale = parseScale(o, v);
      }},
+    {"--look", "exact|fine",
+     "the graphics screen's own pixels enlarged (exact, the default), or\n"
+     "its figures drawn again at the window's resolution (fine; Ctrl+F8\n"
+     "switches)",
+     [](Settings& s, std::string_view o, std::string_view v) { s.options.look = parseLook(o, v); }},
     {"--seed", "N", "a fixed random seed from -32768 to 32767; skips the title screen",
      [](Settings& s, std::string_view o, std::string_view v) { s.options.seed = parseSeed(o, v); }},
     {"--autorun", "", "start with AutoRun on",
@@ -175,6 +180,11 @@ DesktopCommandLine parseDesktopCommandLine(std::span<const std::string_view> arg
     if (!help) throw;
   }
   if (help) commandLine.action = DesktopCommandLine::Action::Help;
+  // A terminal shows the screen's own pixels at best: it has no finer ones to draw on.
+  if (commandLine.action == DesktopCommandLine::Action::Run && commandLine.options.terminal &&
+      commandLine.options.look == Look::Fine) {
+    throw UsageError("--look fine needs a window or a screen saver, not --terminal");
+  }
   return commandLine;
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/cli/look.h"
 #include "platform/cli/window_id.h"
 
 namespace z::cli {
@@ -38,6 +39,7 @@ struct DesktopOptions {
   // Generation steps a second; empty: as fast as the machine goes.
   std::optional<int> speed = kPeriodSpeed;
   ScaleMode scale = ScaleMode::Sharp;
+  Look look = Look::Exact;
   // A fixed seed, which also skips the title screen.
   std::optional<std::int16_t> seed;
   bool autoRun = false;

@@ -104,30 +104,126 @@ void SdlWindow::show(const present::ScreenSnapshot& shown, bool cursorLit,
     showOnSurface(shown, cursorLit, changes);
     return;
   }
-  present::Extent drawable{};
-  SDL_GetRendererOutputSize(renderer_, &drawable.width, &drawable.height);
+  const present::Extent drawable = drawableSize();
   if (drawable.width <= 0 || drawable.height <= 0) return;
-  if (texture_ == nullptr || drawable.width != textureSize_.width ||
-      drawable.height != textureSize_.height) {
-    if (texture_ != nullptr) SDL_DestroyTexture(texture_);
-    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                 drawable.width, drawable.height);
-    if (texture_ == nullptr) return;
-    SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
-    textureSize_ = drawable;
-    changes.addEverything();
-  }
+  if (prepareTexture(drawable)) changes.addEverything();
+  if (texture_ == nullptr) return;
   for (const present::Placement& area : picture_.update(shown, cursorLit, changes, drawable)) {
-    const SDL_Rect rect{area.x, area.y, area.width, area.height};
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(texture_, &rect, &pixels, &pitch) != 0) continue;
-    picture_.draw(area, static_cast<std::uint32_t*>(pixels), pitch / 4);
-    SDL_UnlockTexture(texture_);
+    drawIntoTexture(area, [this](present::Placement part, std::uint32_t* out, int pitch) {
+      picture_.draw(part, out, pitch);
+    });
   }
   SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-  showOverlay();
+  showOverlay(picture_.picture());
   SDL_RenderPresent(renderer_);
+}
+
+present::Extent SdlWindow::drawableSize() const {
+  present::Extent drawable{};
+  if (drawsOnSurface_) {
+    SDL_GetWindowSizeInPixels(window_, &drawable.width, &drawable.height);
+  } else {
+    SDL_GetRendererOutputSize(renderer_, &drawable.width, &drawable.height);
+  }
+  return drawable;
+}
+
+void SdlWindow::drawIntoTexture(present::Placement area, const PictureDrawer& draw) {
+  const SDL_Rect rect{area.x, area.y, area.width, area.height};
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(texture_, &rect, &pixels, &pitch) != 0) return;
+  draw(area, static_cast<std::uint32_t*>(pixels), pitch / 4);
+  SDL_UnlockTexture(texture_);
+}
+
+bool SdlWindow::prepareTexture(present::Extent drawable) {
+  if (texture_ != nullptr && drawable.width == textureSize_.width &&
+      drawable.height == textureSize_.height) {
+    return false;
+  }
+  if (texture_ != nullptr) SDL_DestroyTexture(texture_);
+  texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                               drawable.width, drawable.height);
+  if (texture_ == nullptr) return false;
+  SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
+  textureSize_ = drawable;
+  return true;
+}
+
+namespace {
+
+// Where the fine grid lies in a drawable area it was made for.
+present::Placement finePicture(present::Extent drawable) {
+  const fine::FineGeometry geometry({drawable.width, drawable.height});
+  return {geometry.left(), geometry.top(), geometry.grid().width, geometry.grid().height};
+}
+
+fine::Rectangle fineArea(present::Placement area) {
+  return {area.x, area.y, area.width, area.height};
+}
+
+}  // namespace
+
+present::FineLook::Painted SdlWindow::showFine(present::FineLook& look,
+                                               const std::array<int, 4>& pixelColors,
+                                               bool everything) {
+  using Painted = present::FineLook::Painted;
+  if (drawsOnSurface_) return showFineOnSurface(look, pixelColors, everything);
+  const present::Extent drawable = drawableSize();
+  if (drawable.width <= 0 || drawable.height <= 0) return Painted::NotReady;
+  if (prepareTexture(drawable)) everything = true;
+  if (texture_ == nullptr) return Painted::NotReady;
+  const Painted painted =
+      look.paint({drawable.width, drawable.height}, pixelColors, everything,
+                 [&](const fine::Rectangle& area, const present::FinePixels& pixels) {
+                   drawIntoTexture({area.x, area.y, area.width, area.height},
+                                   [&](present::Placement, std::uint32_t* out, int pitch) {
+                                     pixels.write(area, out, pitch);
+                                   });
+                 });
+  if (painted == Painted::Drawn) {
+    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    showOverlay(finePicture(drawable));
+    SDL_RenderPresent(renderer_);
+  }
+  return painted;
+}
+
+present::FineLook::Painted SdlWindow::showFineOnSurface(present::FineLook& look,
+                                                        const std::array<int, 4>& pixelColors,
+                                                        bool everything) {
+  using Painted = present::FineLook::Painted;
+  SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  if (surface == nullptr || !writableSurface(surface)) return Painted::NotReady;
+  const present::Extent drawable{surface->w, surface->h};
+  if (drawable.width != textureSize_.width || drawable.height != textureSize_.height) {
+    textureSize_ = drawable;
+    everything = true;
+  }
+  if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return Painted::NotReady;
+  auto* pixels = static_cast<std::uint32_t*>(surface->pixels);
+  const int pitch = surface->pitch / 4;
+  const auto at = [&](int x, int y) { return pixels + static_cast<std::ptrdiff_t>(y) * pitch + x; };
+  std::vector<SDL_Rect> rects;
+  const fine::Extent output{drawable.width, drawable.height};
+  const Painted painted =
+      look.paint(output, pixelColors, everything,
+                 [&](const fine::Rectangle& area, const present::FinePixels& fine) {
+                   fine.write(area, at(area.x, area.y), pitch);
+                   rects.push_back({area.x, area.y, area.width, area.height});
+                 });
+  if (painted == Painted::Drawn) {
+    showOverlayOnSurface(surface, rects, finePicture(drawable),
+                         [&](present::Placement area, std::uint32_t* out, int outPitch) {
+                           look.draw(output, pixelColors, fineArea(area), out, outPitch);
+                         });
+  }
+  if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+  if (!rects.empty()) {
+    SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
+  }
+  return painted;
 }
 
 void SdlWindow::showOnSurface(const present::ScreenSnapshot& shown, bool cursorLit,
@@ -148,7 +244,10 @@ void SdlWindow::showOnSurface(const present::ScreenSnapshot& shown, bool cursorL
     picture_.draw(area, pixels + static_cast<std::ptrdiff_t>(area.y) * pitch + area.x, pitch);
     rects.push_back({area.x, area.y, area.width, area.height});
   }
-  showOverlayOnSurface(surface, rects);
+  showOverlayOnSurface(surface, rects, picture_.picture(),
+                       [this](present::Placement area, std::uint32_t* out, int outPitch) {
+                         picture_.draw(area, out, outPitch);
+                       });
   if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
   if (!rects.empty()) {
     SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
@@ -166,9 +265,8 @@ void SdlWindow::dropOverlay() {
   overlay_ = {};
 }
 
-bool SdlWindow::overlayForPicture() {
+bool SdlWindow::overlayForPicture(present::Placement picture) {
   if (overlayLines_.empty()) return false;
-  const present::Placement picture = picture_.picture();
   if (overlay_.width != 0 && picture != overlayPicture_) dropOverlay();
   if (overlay_.width == 0) {
     overlay_ = present::drawOverlay(overlayLines_, picture);
@@ -177,8 +275,8 @@ bool SdlWindow::overlayForPicture() {
   return overlay_.width != 0;
 }
 
-void SdlWindow::showOverlay() {
-  if (!overlayForPicture()) return;
+void SdlWindow::showOverlay(present::Placement picture) {
+  if (!overlayForPicture(picture)) return;
   if (overlayTexture_ == nullptr) {
     overlayTexture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
                                         SDL_TEXTUREACCESS_STATIC, overlay_.width, overlay_.height);
@@ -192,8 +290,9 @@ void SdlWindow::showOverlay() {
   SDL_RenderCopy(renderer_, overlayTexture_, nullptr, &target);
 }
 
-void SdlWindow::showOverlayOnSurface(SDL_Surface* surface, std::vector<SDL_Rect>& drawn) {
-  if (drawn.empty() || !overlayForPicture()) return;
+void SdlWindow::showOverlayOnSurface(SDL_Surface* surface, std::vector<SDL_Rect>& drawn,
+                                     present::Placement picture, const PictureDrawer& drawPicture) {
+  if (drawn.empty() || !overlayForPicture(picture)) return;
   // The box clipped to the surface; drawn again, picture first, wherever the picture's new
   // parts may have covered it.
   const present::Placement& place = overlay_.place;
@@ -210,7 +309,7 @@ void SdlWindow::showOverlayOnSurface(SDL_Surface* surface, std::vector<SDL_Rect>
   auto* pixels = static_cast<std::uint32_t*>(surface->pixels);
   const int pitch = surface->pitch / 4;
   std::uint32_t* origin = pixels + static_cast<std::ptrdiff_t>(top) * pitch + left;
-  picture_.draw({left, top, box.w, box.h}, origin, pitch);
+  drawPicture({left, top, box.w, box.h}, origin, pitch);
   for (int y = top; y < bottom; ++y) {
     const int row = (y - place.y) / overlay_.scale;
     std::uint32_t* out = pixels + static_cast<std::ptrdiff_t>(y) * pitch;

@@ -54,6 +54,8 @@ SdlWindowHost::SdlWindowHost(std::unique_ptr<SdlWindow> window, const cli::Deskt
                              std::filesystem::path screenshotFolder)
     : present::DesktopHost(options, std::make_unique<SdlToneOutput>(options.mute)),
       window_(std::move(window)),
+      startsFine_(options.look == cli::Look::Fine),
+      look_(options.look),
       screenshotFolder_(std::move(screenshotFolder)),
       nativeScreenshots_(options.screenshotSize == cli::ScreenshotSize::Native),
       recorder_([this] { return newRecordingNames(screenshotFolder_); },
@@ -64,11 +66,18 @@ SdlWindowHost::SdlWindowHost(std::unique_ptr<SdlWindow> window, const cli::Deskt
 
 std::string SdlWindowHost::pollKey() { return keys_.pop(); }
 
-std::string SdlWindowHost::pollKeyWaiting() { return keys_.popWaiting(kKeyWait); }
+std::string SdlWindowHost::pollKeyWaiting() {
+  fine_.settle();
+  return keys_.popWaiting(kKeyWait);
+}
 
-void SdlWindowHost::present(const Screen& screen) { frames_.offer(screen); }
+void SdlWindowHost::present(const Screen& screen) {
+  frames_.offer(screen);
+  fine_.offer();
+}
 
 bool SdlWindowHost::waitForKeyUntil(present::StepPacer::Clock::time_point deadline) {
+  fine_.settle();
   return keys_.waitForKey(deadline);
 }
 
@@ -81,6 +90,7 @@ void SdlWindowHost::runEventLoop(const std::atomic<bool>& programFinished) {
     while (SDL_PollEvent(&event) != 0) handle(event);
     if (codeAnswered_.load(std::memory_order_acquire)) takeCodeAnswers();
     frames_.request();
+    fine_.request();
     showFrame();
     if (rateReport_) rateReport_->update(Clock::now(), stepsCompleted());
     if (!notice_.empty() && Clock::now() >= noticeUntil_) {
@@ -115,6 +125,7 @@ void SdlWindowHost::showFrame() {
   if (newScreen && recorder_.recording()) {
     tell(recorder_.frameShown(seconds(Clock::now()), shown_));
   }
+  if (showFine()) return;
   const bool cursorLit = present::cursorLitAt(seconds(Clock::now()));
   const bool cursorShown = shown_.mode == kTextMode && shown_.cursorVisible;
   if (windowNeedsDrawing_ || (cursorShown && cursorLit != shownCursorLit_)) {
@@ -125,6 +136,27 @@ void SdlWindowHost::showFrame() {
   if (rateReport_) rateReport_->frameShown();
   shownCursorLit_ = cursorLit;
   windowNeedsDrawing_ = false;
+}
+
+bool SdlWindowHost::showFine() {
+  const bool fine = look_ == cli::Look::Fine;
+  const present::Extent drawable = window_->drawableSize();
+  fine_.show(fine ? std::optional<fine::Extent>({drawable.width, drawable.height}) : std::nullopt);
+  using Painted = present::FineLook::Painted;
+  const Painted painted =
+      fine && shown_.mode == kGraphicsMode
+          ? window_->showFine(fine_, shown_.pixelColors, windowNeedsDrawing_ || !fineShown_)
+          : Painted::NotReady;
+  if (painted == Painted::NotReady) {
+    // The exact picture in its place, at once and whole.
+    if (fineShown_) windowNeedsDrawing_ = true;
+    fineShown_ = false;
+    return false;
+  }
+  fineShown_ = true;
+  windowNeedsDrawing_ = false;
+  if (painted == Painted::Drawn && rateReport_) rateReport_->frameShown();
+  return true;
 }
 
 void SdlWindowHost::handle(const SDL_Event& event) {
@@ -182,6 +214,11 @@ void SdlWindowHost::perform(WindowCommand command, bool repeated) {
       break;
     case WindowCommand::ShowKeys:
       if (!repeated) toggleKeys();
+      break;
+    case WindowCommand::ToggleLook:
+      if (repeated) break;
+      look_ = look_ == cli::Look::Fine ? cli::Look::Exact : cli::Look::Fine;
+      showMessage({look_ == cli::Look::Fine ? "Look: fine" : "Look: exact"});
       break;
   }
   showTitle();

@@ -21,6 +21,7 @@
 #include "platform/sdl/sdl_window.h"
 #include "platform/sdl/window_recorder.h"
 #include "present/desktop_host.h"
+#include "present/fine_look.h"
 #include "present/frame_exchange.h"
 #include "present/key_queue.h"
 #include "present/rate_report.h"
@@ -38,6 +39,7 @@ class SdlWindowHost final : public present::DesktopHost {
   std::string pollKey() override;
   std::string pollKeyWaiting() override;
   void present(const Screen& screen) override;
+  void watchScreen(Screen& screen) override { fine_.watch(screen, startsFine_); }
   bool probeColorDisplay() override { return true; }
 
   // Main thread: runs until `programFinished` is set.
@@ -61,6 +63,9 @@ class SdlWindowHost final : public present::DesktopHost {
   void takeCodeAnswers();
   void copyPatternCode(const std::string& code);
   void saveScreenshot(const ScreenImage& image, std::tm localTime, const std::string& code);
+  // Shows the fine look where it is on and ready; false when the exact picture is to be
+  // shown.
+  bool showFine();
   void showTitle();
   // The notice in the title for a moment, and the message over the picture.
   void showNotice(std::string notice, std::vector<std::string> message);
@@ -76,6 +81,8 @@ class SdlWindowHost final : public present::DesktopHost {
   std::mutex codeAnswersMutex_;
   std::vector<std::pair<CodeUse, std::string>> codeAnswers_;
   std::atomic<bool> codeAnswered_{false};
+  present::FineLook fine_;
+  const bool startsFine_;  // the look the command line chose
 
   // Main thread only.
   KeyTranslator translator_;
@@ -84,6 +91,8 @@ class SdlWindowHost final : public present::DesktopHost {
   present::ScreenChanges changes_;  // since the window was last drawn
   bool shownCursorLit_ = false;
   bool windowNeedsDrawing_ = true;
+  cli::Look look_;
+  bool fineShown_ = false;  // the window shows the fine look
   std::optional<present::RateReport> rateReport_;
   std::filesystem::path screenshotFolder_;
   bool nativeScreenshots_;

@@ -16,7 +16,7 @@ struct Hotkey {
   std::string_view help;
 };
 
-constexpr std::array<Hotkey, 9> kHotkeys{{
+constexpr std::array<Hotkey, 10> kHotkeys{{
     {SDLK_F1, KMOD_CTRL, WindowCommand::ShowKeys, "Ctrl+F1", "these keys, over the picture"},
     {SDLK_RETURN, KMOD_ALT, WindowCommand::ToggleFullScreen, "Alt+Enter", "full screen on/off"},
     {SDLK_KP_ENTER, KMOD_ALT, WindowCommand::ToggleFullScreen, "", ""},
@@ -30,6 +30,7 @@ constexpr std::array<Hotkey, 9> kHotkeys{{
      "start/stop recording a GIF in screenshots/"},
     {SDLK_F7, KMOD_CTRL, WindowCommand::CopyPatternCode, "Ctrl+F7",
      "copy the pattern's code to the clipboard"},
+    {SDLK_F8, KMOD_CTRL, WindowCommand::ToggleLook, "Ctrl+F8", "the exact look or the fine one"},
 }};
 
 // The key names' column over the picture.

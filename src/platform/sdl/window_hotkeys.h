@@ -18,7 +18,8 @@ enum class WindowCommand {
   Screenshot,
   ToggleRecording,
   CopyPatternCode,
-  ShowKeys
+  ShowKeys,
+  ToggleLook
 };
 
 std::optional<WindowCommand> windowHotkey(SDL_Keycode key, std::uint16_t modifiers);

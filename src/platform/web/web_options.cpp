@@ -10,7 +10,7 @@
 namespace z::web {
 namespace {
 
-const std::array<cli::Option<WebOptions>, 6> kOptions{{
+const std::array<cli::Option<WebOptions>, 7> kOptions{{
     {"--seed", "N", "a fixed random seed from -32768 to 32767; skips the title screen",
      [](WebOptions& o, std::string_view option, std::string_view value) {
        o.seed = cli::parseSeed(option, value);
@@ -32,6 +32,10 @@ const std::array<cli::Option<WebOptions>, 6> kOptions{{
        o.run.stepLimit =
            cli::parseInteger(option, value, 0, std::numeric_limits<std::int64_t>::max(),
                              "a whole number of steps from 0 on");
+     }},
+    {"--look", "exact|fine", "the screen's own pixels, or its figures at the canvas's",
+     [](WebOptions& o, std::string_view option, std::string_view value) {
+       o.run.look = cli::parseLook(option, value);
      }},
 }};
 

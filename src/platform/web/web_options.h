@@ -3,8 +3,8 @@
 // into --seed 5 --speed 250 --autorun) and read by the code both programs' command lines
 // share: --seed N (a fixed seed; no title screen), --pattern CODE (start from a pattern code;
 // no title screen either), --speed N|max|period (period when not given), --autorun (AutoRun
-// on from the start, without its cue), --mute, and --steps N (the run ends after N
-// generation steps, its picture kept on the page).
+// on from the start, without its cue), --mute, --steps N (the run ends after N generation
+// steps, its picture kept on the page) and --look exact|fine.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -22,6 +22,8 @@ struct WebRunOptions {
   // The run ends after this many generation steps (the picture stays on the page).
   std::optional<std::int64_t> stepLimit;
   bool mute = false;
+  // The look the page starts in; the page's control switches it.
+  cli::Look look = cli::Look::Exact;
 };
 
 struct WebOptions {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <utility>
 
 namespace z::x11 {
 namespace {
@@ -25,14 +26,19 @@ cli::DesktopOptions saverOptions(cli::DesktopOptions options) {
 
 SaverHost::SaverHost(std::unique_ptr<X11WindowPainter> painter, const cli::DesktopOptions& options)
     : DesktopHost(saverOptions(options), std::make_unique<present::Silence>()),
-      painter_(std::move(painter)) {}
+      painter_(std::move(painter)),
+      fineLook_(options.look == cli::Look::Fine) {}
 
 std::string SaverHost::pollKey() { return keys_.pop(); }
 
-std::string SaverHost::pollKeyWaiting() { return keys_.popWaiting(kKeyWait); }
+std::string SaverHost::pollKeyWaiting() {
+  fine_.settle();
+  return keys_.popWaiting(kKeyWait);
+}
 
 // The end of the program wakes a paced wait, so that a signal ends it at once.
 bool SaverHost::waitForKeyUntil(present::StepPacer::Clock::time_point deadline) {
+  fine_.settle();
   return keys_.waitForKey(deadline);
 }
 
@@ -46,6 +52,7 @@ void SaverHost::runEventLoop(const std::atomic<bool>& programFinished) {
     }
     if (!ending) {
       frames_.request();
+      fine_.request();
       showFrame();
     }
     nextFrame = std::max(nextFrame + kFramePeriod, Clock::now());
@@ -57,6 +64,19 @@ void SaverHost::runEventLoop(const std::atomic<bool>& programFinished) {
 
 void SaverHost::showFrame() {
   frames_.takeLatest(shown_, shownSerial_, changes_);
+  if (fineLook_) {
+    const present::Extent output = painter_->extent();
+    fine_.show(fine::Extent{output.width, output.height});
+    // Until the grid is at the window's size the window keeps what it shows.
+    if (shown_.mode == kGraphicsMode || shownSerial_ == 0) {
+      if (painter_->showFine(fine_, shown_.pixelColors) != present::FineLook::Painted::NotReady) {
+        fineShown_ = true;
+      }
+      return;
+    }
+  }
+  // A text screen, whole after the fine look.
+  if (std::exchange(fineShown_, false)) changes_.addEverything();
   if (!changes_.any() && !painter_->needsPainting()) return;
   painter_->show(shown_, changes_);
 }

@@ -12,6 +12,7 @@
 #include "platform/cli/desktop_command_line.h"
 #include "platform/x11/x11_window_painter.h"
 #include "present/desktop_host.h"
+#include "present/fine_look.h"
 #include "present/frame_exchange.h"
 #include "present/key_queue.h"
 
@@ -24,7 +25,11 @@ class SaverHost final : public present::DesktopHost {
   // Program thread.
   std::string pollKey() override;
   std::string pollKeyWaiting() override;
-  void present(const Screen& screen) override { frames_.offer(screen); }
+  void present(const Screen& screen) override {
+    frames_.offer(screen);
+    fine_.offer();
+  }
+  void watchScreen(Screen& screen) override { fine_.watch(screen, fineLook_); }
   // Nothing sounds, so nothing needs waiting for.
   void sleepUntil(double /*monotonicSeconds*/) override {}
   bool probeColorDisplay() override { return true; }
@@ -42,11 +47,14 @@ class SaverHost final : public present::DesktopHost {
   std::unique_ptr<X11WindowPainter> painter_;
   present::KeyQueue keys_;  // never holds a key; closed to end the program
   present::FrameExchange frames_;
+  present::FineLook fine_;
+  const bool fineLook_;
 
   // Main thread only.
   present::ScreenSnapshot shown_;
   std::uint64_t shownSerial_ = 0;
   present::ScreenChanges changes_;  // since the window was last painted
+  bool fineShown_ = false;          // the window shows the fine look
 };
 
 }  // namespace z::x11

@@ -210,8 +210,30 @@ void X11WindowPainter::show(const present::ScreenSnapshot& shown, present::Scree
   }
   if (needsPainting_) changes.addEverything();
   for (const present::Placement& area : picture_.update(shown, false, changes, extent_)) {
-    paintArea(area);
+    paintArea(area, [this](present::Placement part, std::uint32_t* out, int pitch) {
+      picture_.draw(part, out, pitch);
+    });
   }
+  finishSending();
+}
+
+present::FineLook::Painted X11WindowPainter::showFine(present::FineLook& look,
+                                                      const std::array<int, 4>& pixelColors) {
+  using Painted = present::FineLook::Painted;
+  if (extent_.width == 0 || extent_.height == 0) return Painted::NotReady;
+  const Painted painted =
+      look.paint({extent_.width, extent_.height}, pixelColors, needsPainting_,
+                 [this](const fine::Rectangle& area, const present::FinePixels& pixels) {
+                   paintArea({area.x, area.y, area.width, area.height},
+                             [&](present::Placement part, std::uint32_t* out, int pitch) {
+                               pixels.write({part.x, part.y, part.width, part.height}, out, pitch);
+                             });
+                 });
+  if (painted != Painted::NotReady) finishSending();
+  return painted;
+}
+
+void X11WindowPainter::finishSending() {
   if (x_->sharing && bufferUsed_ > 0) {
     // The server reads the shared pixels when it gets to the requests: the next frame
     // writes them only after that.
@@ -223,7 +245,7 @@ void X11WindowPainter::show(const present::ScreenSnapshot& shown, present::Scree
   needsPainting_ = false;
 }
 
-void X11WindowPainter::paintArea(present::Placement area) {
+void X11WindowPainter::paintArea(present::Placement area, const AreaPainter& paint) {
   const auto width = static_cast<std::size_t>(area.width);
   const int rowsAtMost = static_cast<int>(std::max<std::size_t>(1, kBufferPixels / width));
   for (int top = area.y; top < area.y + area.height; top += rowsAtMost) {
@@ -233,7 +255,7 @@ void X11WindowPainter::paintArea(present::Placement area) {
       if (x_->sharing) XSync(x_->display, False);
       bufferUsed_ = 0;
     }
-    picture_.draw({area.x, top, area.width, rows}, x_->pixels + bufferUsed_, area.width);
+    paint({area.x, top, area.width, rows}, x_->pixels + bufferUsed_, area.width);
     send(bufferUsed_, area.width, rows, area.x, top);
     bufferUsed_ += size;
   }

@@ -5,13 +5,16 @@
 // never destroys it. The X server keeps what the window shows, so only what changed is sent,
 // through a small buffer shared with the server (MIT-SHM) where it has one, else in
 // requests; a whole window is painted piece by piece through the same buffer.
+#include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/cli/desktop_command_line.h"
 #include "platform/x11/draw_target.h"
+#include "present/fine_look.h"
 #include "present/scaled_frame.h"
 
 namespace z::x11 {
@@ -35,6 +38,13 @@ class X11WindowPainter {
   // it changed since the last call (clearing them), or everywhere when the window needs
   // painting.
   void show(const present::ScreenSnapshot& shown, present::ScreenChanges& changes);
+  // The fine look at the painted part's own size: only the areas that changed, or all of it
+  // when the window needs painting. NotReady (nothing painted) while the grid is at another
+  // size.
+  present::FineLook::Painted showFine(present::FineLook& look,
+                                      const std::array<int, 4>& pixelColors);
+  // What of the window is painted (the part on the screen): the fine look's output size.
+  present::Extent extent() const { return extent_; }
 
   // The most painted: more than any screen of today shows.
   static constexpr present::Extent kMaxPainted{7680, 4320};
@@ -47,7 +57,12 @@ class X11WindowPainter {
   struct Connection;
   // The window is now `size`: what of it can be seen is painted from now on.
   void fitTo(present::Extent size);
-  void paintArea(present::Placement area);
+  // Draws `area` of the painted part into `out`, rows of `pitch` pixels from its top left.
+  using AreaPainter = std::function<void(present::Placement area, std::uint32_t* out, int pitch)>;
+  // Sends `area`, drawn by `paint` a band of rows at a time into the buffer.
+  void paintArea(present::Placement area, const AreaPainter& paint);
+  // Lets the server read what was sent before the buffer is written again.
+  void finishSending();
   // Sends `rows` rows of `width` pixels from the buffer at `offset` to (x, y) of the window.
   void send(std::size_t offset, int width, int rows, int x, int y);
 

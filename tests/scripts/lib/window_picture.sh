@@ -53,3 +53,20 @@ check_title() {
   [ "$(count_color "$1" "$top" '#000000')" -eq "$(area_of "$top")" ] ||
     fail "title: rows 1 to 5 should be black (see $1)"
 }
+
+# cga_of_picture <rgb> <width> <height> <out>: the 320 x 200 screen pixels of a picture of the
+# graphics screen (raw RGB, width x height), each sampled at the centre of its block.
+cga_of_picture() {
+  python3 - "$@" <<'PY'
+import sys
+data = open(sys.argv[1], "rb").read()
+width, height = int(sys.argv[2]), int(sys.argv[3])
+out = bytearray()
+for cy in range(200):
+    y = int((cy + 0.5) * height / 200)
+    for cx in range(320):
+        x = int((cx + 0.5) * width / 320)
+        out += data[(y * width + x) * 3:(y * width + x) * 3 + 3]
+open(sys.argv[4], "wb").write(out)
+PY
+}

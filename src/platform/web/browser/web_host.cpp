@@ -40,6 +40,18 @@ EM_JS(void, z_page_show_frame, (const std::uint8_t* rgba, int width, int height,
   Module.zPage.showFrame(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height,
                          text !== 0);
 });
+// The canvas's size in its own pixels while the page shows the fine look (0 otherwise), and
+// whether the canvas was cleared since the last call (2).
+EM_JS(int, z_page_fine_look, (int* size), {
+  const fine = Module.zPage.fineLook();
+  if (!fine) return 0;
+  HEAP32[size >> 2] = fine.width;
+  HEAP32[(size >> 2) + 1] = fine.height;
+  return fine.cleared ? 2 : 1;
+});
+EM_JS(void, z_page_show_fine, (const std::uint8_t* rgba, int x, int y, int width, int height), {
+  Module.zPage.showFine(HEAPU8.subarray(rgba, rgba + width * height * 4), x, y, width, height);
+});
 EM_JS(void, z_page_start_tone, (int frequency, double seconds), {
   Module.zPage.startTone(frequency, seconds);
 });
@@ -88,6 +100,17 @@ constexpr int kPatternOnScreen = 17;
 constexpr int kCollectionPattern = 18;
 
 constexpr std::size_t kFramePixels = std::size_t{present::kFrameWidth} * present::kFrameHeight;
+
+// 0xAARRGGBB pixels as the canvas's R, G, B, A bytes.
+void toRgba(const std::uint32_t* argb, std::size_t count, std::uint8_t* rgba) {
+  for (std::size_t i = 0; i < count; ++i, rgba += 4) {
+    const std::uint32_t pixel = argb[i];
+    rgba[0] = static_cast<std::uint8_t>(pixel >> 16);
+    rgba[1] = static_cast<std::uint8_t>(pixel >> 8);
+    rgba[2] = static_cast<std::uint8_t>(pixel);
+    rgba[3] = static_cast<std::uint8_t>(pixel >> 24);
+  }
+}
 
 double nowSeconds() { return emscripten_get_now() / 1000.0; }
 
@@ -197,6 +220,11 @@ void WebHost::yieldWhenFrameDue() {
 }
 
 void WebHost::paint(const Screen& screen) {
+  paintExact(screen);
+  paintFine(screen);
+}
+
+void WebHost::paintExact(const Screen& screen) {
   const bool cursorLit = present::cursorLitAt(nowSeconds());
   const bool cursorShown = screen.mode() == kTextMode && screen.cursorVisible();
   if (shownScreen_ == &screen && screen.revision() == shownRevision_ &&
@@ -205,19 +233,32 @@ void WebHost::paint(const Screen& screen) {
   }
   present::captureSnapshot(screen, snapshot_);
   present::paintFrame(snapshot_, cursorLit, frame_);
-  // 0xAARRGGBB pixels become the canvas's R, G, B, A bytes.
-  for (std::size_t i = 0; i < kFramePixels; ++i) {
-    const std::uint32_t pixel = frame_[i];
-    rgba_[4 * i] = static_cast<std::uint8_t>(pixel >> 16);
-    rgba_[4 * i + 1] = static_cast<std::uint8_t>(pixel >> 8);
-    rgba_[4 * i + 2] = static_cast<std::uint8_t>(pixel);
-    rgba_[4 * i + 3] = static_cast<std::uint8_t>(pixel >> 24);
-  }
+  toRgba(frame_.data(), kFramePixels, rgba_.data());
   z_page_show_frame(rgba_.data(), present::kFrameWidth, present::kFrameHeight,
                     screen.mode() == kTextMode ? 1 : 0);
   shownScreen_ = &screen;
   shownRevision_ = screen.revision();
   shownCursorLit_ = cursorLit;
+}
+
+void WebHost::paintFine(const Screen& screen) {
+  std::array<int, 2> size{};
+  const int look = z_page_fine_look(size.data());
+  fine_.show(look != 0 ? std::optional<fine::Extent>({size[0], size[1]}) : std::nullopt);
+  if (look == 0 || screen.mode() != kGraphicsMode) return;
+  // One thread: the program's hand-over and the page's painting take turns here.
+  fine_.request();
+  fine_.offer();
+  fine_.paint({size[0], size[1]}, screen.pixelColors(), look == 2,
+              [this](const fine::Rectangle& area, const present::FinePixels& pixels) {
+                const auto count =
+                    static_cast<std::size_t>(area.width) * static_cast<std::size_t>(area.height);
+                fineArgb_.resize(count);
+                pixels.write(area, fineArgb_.data(), area.width);
+                fineRgba_.resize(count * 4);
+                toRgba(fineArgb_.data(), count, fineRgba_.data());
+                z_page_show_fine(fineRgba_.data(), area.x, area.y, area.width, area.height);
+              });
 }
 
 void WebHost::tellSteps() {

@@ -14,6 +14,7 @@
 #include "display/host.h"
 #include "display/type_ahead.h"
 #include "platform/web/web_options.h"
+#include "present/fine_look.h"
 #include "present/screen_snapshot.h"
 #include "present/step_pacer.h"
 #include "present/system_clock.h"
@@ -43,6 +44,9 @@ class WebHost final : public Host {
   std::string pollKeyWaiting() override;
   // The page paints at its own frames (paint), so a poll has nothing to show.
   void present(const Screen& /*screen*/) override {}
+  void watchScreen(Screen& screen) override {
+    fine_.watch(screen, options_.look == cli::Look::Fine);
+  }
   std::uint16_t clockTicks() override;
   TimeOfDay timeOfDay() override;
   void startTone(int frequency, int durationIn32ndTicks) override;
@@ -68,6 +72,11 @@ class WebHost final : public Host {
   // early when `untilKey`.
   void pause(double seconds, bool untilKey);
   void yieldWhenFrameDue();
+  // The exact frame when the screen changed (the page keeps it for the exact look, its
+  // recordings and text screens), and the fine look's changed areas at the canvas's own
+  // size when the page shows that.
+  void paintExact(const Screen& screen);
+  void paintFine(const Screen& screen);
   void waitUntilStepDue();
   // The page learns the steps completed and the steps whose drawing is on screen (one more
   // while a step is under way: it reads keys after drawing).
@@ -101,6 +110,9 @@ class WebHost final : public Host {
   std::string saveKeyTaken_;
   PatternService patterns_;
   std::optional<int> requestedPattern_;
+  present::FineLook fine_;
+  std::vector<std::uint32_t> fineArgb_;
+  std::vector<std::uint8_t> fineRgba_;
 };
 
 // Tells the page that the options could not be read (the error is on its status line).

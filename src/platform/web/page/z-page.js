@@ -73,6 +73,13 @@ const zPage = (() => {
   let requestedPattern = null;
   let requestTimer = null;
   const recordButton = document.getElementById("record");
+  const lookButton = document.getElementById("look");
+  // The fine look (?look=fine, or the Fine button): the graphics screen's figures drawn by
+  // the program at the canvas's own size, which then is the 4:3 box in device pixels.
+  let look = new URLSearchParams(window.location.search).get("look") === "fine" ? "fine" : "exact";
+  let fineBox = { width: 0, height: 0 };
+  let fineCleared = true;
+  let textShown = true;
   const drivesChannel = "BroadcastChannel" in window ? new BroadcastChannel("z-drives") : null;
 
   function setStatus(text) {
@@ -100,15 +107,45 @@ const zPage = (() => {
       height = availableHeight;
       width = Math.floor((availableHeight * 4) / 3);
     }
+    fineBox = { width, height };
     const wide = Math.max(1, Math.floor(width / FRAME_WIDTH));
     const tall = Math.max(1, Math.floor(height / FRAME_HEIGHT));
-    if (screen.width !== FRAME_WIDTH * wide || screen.height !== FRAME_HEIGHT * tall) {
-      screen.width = FRAME_WIDTH * wide;
-      screen.height = FRAME_HEIGHT * tall;
+    const [canvasWidth, canvasHeight] = fineShown() ? [width, height] :
+      [FRAME_WIDTH * wide, FRAME_HEIGHT * tall];
+    if (screen.width !== canvasWidth || screen.height !== canvasHeight) {
+      screen.width = canvasWidth;
+      screen.height = canvasHeight;
+      fineCleared = true;
     }
     screen.style.width = `${width / ratio}px`;
     screen.style.height = `${height / ratio}px`;
-    drawScreen();
+    if (!fineShown()) drawScreen();
+  }
+
+  // Text screens are always shown exact.
+  function fineShown() {
+    return look === "fine" && !textShown;
+  }
+
+  // For the program at each frame: the fine look's size, or null for the exact look.
+  function fineLook() {
+    if (look !== "fine") return null;
+    const cleared = fineCleared;
+    fineCleared = false;
+    return { width: fineBox.width, height: fineBox.height, cleared };
+  }
+
+  function showFine(rgba, x, y, width, height) {
+    screen.getContext("2d").putImageData(
+      new ImageData(new Uint8ClampedArray(rgba), width, height), x, y);
+  }
+
+  function setLook(chosen) {
+    look = chosen;
+    fineCleared = true;
+    lookButton.setAttribute("aria-pressed", String(look === "fine"));
+    document.body.dataset.look = look;
+    layOut();
   }
 
   function drawScreen() {
@@ -125,7 +162,10 @@ const zPage = (() => {
 
   function showFrame(rgba, width, height, text) {
     frameContext.putImageData(new ImageData(new Uint8ClampedArray(rgba), width, height), 0, 0);
-    drawScreen();
+    const wasText = textShown;
+    textShown = text;
+    if (wasText !== text && look === "fine") layOut();
+    else if (!fineShown()) drawScreen();
     ++zPage.paints;
     document.body.dataset.screen = text ? "text" : "graphics";
     if (recording) recordFrame(rgba, text);
@@ -692,6 +732,7 @@ const zPage = (() => {
     for (const [name, value] of new URLSearchParams(window.location.search)) {
       if (name !== "pattern" && name !== "seed" && name !== "steps") options.set(name, value);
     }
+    if (look === "fine") options.set("look", "fine");
     const url = new URL(window.location.href);
     url.search = options.toString();
     url.hash = "";
@@ -788,6 +829,10 @@ const zPage = (() => {
   function setUpPageButtons() {
     document.getElementById("full-screen").addEventListener("click", toggleFullScreen);
     recordButton.addEventListener("click", toggleRecording);
+    lookButton.addEventListener("click", () => {
+      setLook(look === "fine" ? "exact" : "fine");
+      showMessage(look === "fine" ? "Look: fine" : "Look: exact");
+    });
     document.getElementById("link").addEventListener("click", () => {
       shareLink();
       if (narrowLayout.matches) setPanelOpen(true);
@@ -852,13 +897,13 @@ const zPage = (() => {
   setUpUpload();
   setUpKeyButtons();
   setUpPageButtons();
-  layOut();
+  setLook(look);
   keepForOffline();
   requestAnimationFrame(paintEachFrame);
 
   return {
     stepsCompleted: 0, stepsDrawn: 0, paints: 0,
-    frameCanvas, takeKey, pause, showFrame, startTone, stopSound, drivesMounted, showSpeed,
+    frameCanvas, takeKey, pause, showFrame, fineLook, showFine, startTone, stopSound, drivesMounted, showSpeed,
     saveCommandDone, programStarted, programEnded, startAgainRequested, setStatus,
     screenText, patternLink, patternOnScreen, collectionPatternStarted,
   };
