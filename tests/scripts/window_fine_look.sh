@@ -21,7 +21,7 @@ data="$(mktemp -d)"
 trap 'stop_session; rm -rf "$data"' EXIT
 
 start_session "$z" SDL_AUDIODRIVER=dummy XDG_DATA_HOME="$data" -- --look fine --seed 5 \
-  --speed 250 --fullscreen
+  --speed 250 --fullscreen --screenshot-size native
 wait_for_window_size 1920x1080
 # Past the first pattern's hint over the picture.
 sleep 4.5
