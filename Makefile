@@ -47,13 +47,14 @@ fuzz: deps
 	bash scripts/run-fuzzers.sh
 
 # The browser build: build/web/index.html with z.js and z.wasm (open it through a web server,
-# e.g. `python3 -m http.server -d build/web -b 127.0.0.1`). Its icons are the native build's,
-# made by the program's own build (preset run).
+# e.g. `python3 -m http.server -d build/web -b 127.0.0.1`). Its icons and the gallery's
+# pictures come from the native build's tools, made by the program's own build (preset run).
 web:
 	@bash scripts/install-deps.sh web
 	cmake --preset run
-	cmake --build --preset run --target icons
-	cmake --preset web -DZ_WEB_ICONS=$(CURDIR)/build/run/data/icons
+	cmake --build --preset run --target icons z-render
+	cmake --preset web -DZ_WEB_ICONS=$(CURDIR)/build/run/data/icons \
+	  -DZ_WEB_RENDER=$(CURDIR)/build/run/apps/z-render
 	cmake --build --preset web
 
 # Generation steps a second in the browser beside z-render, measured in one go.

@@ -55,14 +55,6 @@ int z_command_error() {
   return pageProgram->params.lastErrorCode;
 }
 
-int z_run_seed() { return pageProgram != nullptr ? pageProgram->run.seed : 0; }
-
-int z_first_pattern_shown() {
-  return pageProgram != nullptr && pageProgram->patternsStarted == 1 && !pageHost->commandKeyTaken()
-             ? 1
-             : 0;
-}
-
 const unsigned char* z_picture_rgba(const char* path) {
   const z::files::PictureFileRead read = z::files::readPictureFile(path);
   if (!read.image) return nullptr;

@@ -1,9 +1,8 @@
 #pragma once
 // What the page may ask the program directly, between two of its turns: a frame to paint
 // (once per display frame), the text screen (for the page's tests, as z-render's --text
-// writes it), the error the last command raised (for the page's word on a save), the run's
-// seed and steps (for a link to the pattern) and a picture file as pixels (for the drive
-// panel's PNG of each picture).
+// writes it), the error the last command raised (for the page's word on a save) and a picture
+// file as pixels (for the drive panel's PNG of each picture).
 #include "model/program.h"
 #include "platform/web/browser/web_host.h"
 
@@ -27,10 +26,6 @@ void z_paint_frame();
 const char* z_screen_text();
 // The error code the last command key raised; 0 when it raised none.
 int z_command_error();
-// The seed the run's patterns come from.
-int z_run_seed();
-// Whether the pattern on screen is the run's first, started by nothing but the seed.
-int z_first_pattern_shown();
 // A picture file as 320 x 200 RGBA pixels in the colours of background 0 and palette 0, as
 // z-render's --pic-to-png shows it by default; null when the file is not a picture.
 const unsigned char* z_picture_rgba(const char* path);

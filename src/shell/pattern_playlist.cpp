@@ -21,7 +21,10 @@ void PatternPlaylist::startNext(Program& program) {
     std::shuffle(order_.begin(), order_.end(), shuffle_);
     next_ = 0;
   }
-  PatternCode pattern = patterns_[order_[next_++]];
+  playCollectionPattern(program, patterns_[order_[next_++]]);
+}
+
+void playCollectionPattern(Program& program, PatternCode pattern) {
   pattern.beginning.run.autoRun = program.run.autoRun;
   startFromPatternCode(program, pattern);
 }

@@ -18,8 +18,7 @@ class PatternPlaylist {
   // patterns: at least one.
   PatternPlaylist(std::vector<PatternCode> patterns, std::uint32_t shuffleSeed);
 
-  // Starts the next pattern; AutoRun stays as the session has it, so that the ageing goes on
-  // ending patterns.
+  // Starts the next pattern (as playCollectionPattern does).
   void startNext(Program& program);
 
  private:
@@ -40,5 +39,9 @@ std::vector<NumberedPattern> readPatternCodes(std::string_view text);
 
 // The curated collection built into the program.
 std::vector<PatternCode> curatedCollection();
+
+// Starts a pattern of the collection with AutoRun as the session has it, so that where it is
+// on the ageing goes on ending patterns.
+void playCollectionPattern(Program& program, PatternCode pattern);
 
 }  // namespace z

@@ -40,6 +40,21 @@ function stepsWhenStill(page) {
   }));
 }
 
+// Waits until `count` more steps have run.
+async function stepsGoOn(page, count) {
+  await waitFor(page, (from, more) => zPage.stepsCompleted > from + more,
+    await page.evaluate(() => zPage.stepsCompleted), count);
+}
+
+// Once the run stands frozen: the picture, the link to its pattern and the steps drawn since
+// that pattern began.
+async function frozenPattern(page) {
+  await stepsWhenStill(page);
+  const link = await page.evaluate(() => zPage.patternLink());
+  const { rgba, alongside: drawn } = await frameWith(page, "zPage.stepsDrawn");
+  return { rgba, link, steps: drawn - link.firstStep };
+}
+
 function message(page) {
   return page.$eval("#message", (m) => (m.classList.contains("shown") ? m.textContent : ""));
 }
@@ -200,20 +215,69 @@ describe("the pace and what the page says", () => {
 });
 
 describe("sharing and keeping", () => {
-  test("the link opens the same pattern; after other keys it says it cannot", async () => {
+  test("the link opens the pattern on screen, however it began, as z-render draws its code", async () => {
     const { page, errors, context } = await session.open("?seed=-12345&speed=max");
-    await waitFor(page, () => zPage.stepsCompleted > 1500);
-    const { rgba, alongside: link } = await frameWith(page, "zPage.patternLink()");
-    assert.equal(link.exact, true);
-    const other = await session.open(link.url.slice(session.server.url.length));
+    await waitFor(page, () => zPage.stepsCompleted > 500);
+    // A later pattern, tailored: its code carries the values typed.
+    await press(page, "Space");
+    await stepsGoOn(page, 300);
+    await press(page, "t", "ArrowDown", "ArrowDown", "ArrowDown", "ArrowDown", "Enter", "7", "Enter",
+      "Escape");
+    await waitFor(page, () => document.body.dataset.screen === "graphics");
+    await stepsGoOn(page, 800);
+    await press(page, "f");
+    const { rgba, link, steps } = await frozenPattern(page);
+    assert.match(link.url, /\?pattern=z1[\w-]+&speed=max$/);
+    assert.ok(steps > 800 && link.firstStep > 300, `${steps} steps from step ${link.firstStep}`);
+
+    const code = new URL(link.url).searchParams.get("pattern");
+    const expected = renderedPicture(["--pattern", code, "--steps", String(steps)]);
+    assert.equal(differingPixels(rgba, expected), 0, "the page's picture is the code's");
+    const other = await session.open(`${link.url.slice(session.server.url.length)}&steps=${steps}`);
     await waitFor(other.page, () => document.body.dataset.state === "run-complete");
-    assert.equal(differingPixels(await frame(other.page), { rgba: toPicture(rgba) }), 0);
+    assert.equal(differingPixels(await frame(other.page), expected), 0, "the link's picture");
+    assert.deepEqual(other.errors, []);
     await other.context.close();
 
-    await press(page, " ");
-    await waitFor(page, () => !zPage.patternLink().exact);
     await page.click("#link");
-    assert.match(await page.$eval("#link-address", (a) => a.href), /\?seed=-12345$/);
+    await waitFor(page, () => !document.getElementById("link-out").hidden);
+    assert.equal(await page.$eval("#link-address", (a) => a.href), link.url);
+    assert.deepEqual(errors, []);
+    await context.close();
+  });
+
+  test("the gallery plays the pattern tapped, as z-render draws its code", async () => {
+    const codes = readFileSync(join(import.meta.dirname, "../../data/collection.txt"), "utf8")
+      .split("\n").map((line) => line.trim()).filter((line) => line && !line.startsWith("#"));
+    const { page, errors, context } = await session.open("?seed=5&speed=max",
+      (p) => p.setViewport(PHONE));
+    await waitFor(page, () => zPage.stepsCompleted > 300);
+    await tap(page, "#gallery-open");
+    await waitFor(page, (count) => document.getElementById("gallery").open &&
+      document.querySelectorAll("#gallery-items button").length === count, codes.length);
+    const first = await page.$eval("#gallery-items button", (b) => [b.getAttribute("aria-label"),
+      b.getBoundingClientRect().width]);
+    assert.equal(first[0], "Pattern 1 of the collection");
+    assert.ok(first[1] > 150 && first[1] < 195, `two to a row on a phone: ${first[1]} px`);
+    await waitFor(page, () => {
+      const picture = document.querySelector("#gallery-items img");
+      return picture.complete && picture.naturalWidth === 320;
+    });
+
+    // Each picture is its own code's, after 2,500 steps.
+    const chosen = 6;
+    const thumbnail = readPng(readFileSync(join(WEB_DIR, "gallery", `${chosen + 1}.png`)));
+    const atThumbnail = renderedPicture(["--pattern", codes[chosen], "--steps", "2500"]);
+    assert.deepEqual(thumbnail.rgba, atThumbnail.rgba);
+
+    await tap(page, `#gallery-items button:nth-child(${chosen + 1})`);
+    await waitFor(page, () => /Pattern 7 of the collection/.test(document.getElementById("message").textContent));
+    assert.equal(await page.$eval("#gallery", (g) => g.open), false);
+    await stepsGoOn(page, 1000);
+    await tap(page, '#commands [data-key="f"]');
+    const { rgba, steps } = await frozenPattern(page);
+    const expected = renderedPicture(["--pattern", codes[chosen], "--steps", String(steps)]);
+    assert.equal(differingPixels(rgba, expected), 0);
     assert.deepEqual(errors, []);
     await context.close();
   });
@@ -276,10 +340,21 @@ describe("sharing and keeping", () => {
       const names = await caches.keys();
       return names.length === 1 && (await (await caches.open(names[0])).keys()).length >= 10;
     });
+    // The gallery's pictures are kept as they are seen.
+    const firstPictureShown = async () => {
+      await waitFor(page, () => navigator.serviceWorker.controller !== null);
+      await page.click("#gallery-open");
+      await waitFor(page, () => {
+        const picture = document.querySelector("#gallery-items img");
+        return picture?.complete && picture.naturalWidth === 320;
+      });
+    };
+    await firstPictureShown();
     server.close();
     await page.reload();
     await waitFor(page, () => document.body.dataset.state === "running" && zPage.stepsCompleted > 1000);
     assert.match(await screenText(page), /^ {80}\n/, "drawing, no screen opened");
+    await firstPictureShown();
     await context.close();
   });
 

@@ -108,13 +108,22 @@ describe("the page", () => {
     await context.close();
   });
 
-  test("refuses an unknown option as the command line does", async () => {
-    const { page, errors, context } = await open("?colour=1");
-    await waitFor(page, () => document.body.dataset.state === "bad-options");
-    assert.match(await page.$eval("#status", (s) => s.textContent), /unknown option "--colour"/);
-    assert.equal(errors.length, 1);
-    await context.close();
-  });
+  // A code with a character mistyped, and one cut short.
+  for (const [query, why] of [["?colour=1", /unknown option "--colour"/],
+    ["?pattern=z1gAYCyXEKTLgDsWw", /--pattern: the pattern code's check does not match/],
+    ["?pattern=z1gAYCyXEKTLgC&seed=5", /--pattern: /]]) {
+    test(`refuses ${query} as the command line does, on the screen, and never runs`, async () => {
+      const { page, errors, context } = await open(query);
+      await waitFor(page, () => document.body.dataset.state === "bad-options");
+      assert.match(await page.$eval("#status", (s) => s.textContent), why);
+      assert.match(await page.$eval("#refused", (r) => (r.hidden ? "" : r.textContent)),
+        /Z cannot start from this address/);
+      assert.match(await page.$eval("#refused-reason", (r) => r.textContent), why);
+      assert.equal(await page.evaluate(() => zPage.stepsCompleted + zPage.paints), 0);
+      assert.equal(errors.length, 1);
+      await context.close();
+    });
+  }
 });
 
 // Records every tone the page starts through Web Audio: its wave, frequency, start and stop

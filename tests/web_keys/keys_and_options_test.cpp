@@ -89,9 +89,12 @@ INSTANTIATE_TEST_SUITE_P(Options, WebOptionsErrorTest,
                                          OptionsCase{{"--speed=period"}, ""}));
 
 TEST(WebOptionsTest, ReadsEveryOption) {
-  const WebOptionsRead read = readWebOptions(
-      {"--seed", "-32768", "--speed", "250", "--autorun", "--steps", "2000", "--mute"});
+  const WebOptionsRead read =
+      readWebOptions({"--seed", "-32768", "--speed", "250", "--autorun", "--steps", "2000",
+                      "--mute", "--pattern", "z1gAYCyXEKTLgCsWw"});
   ASSERT_EQ(read.error, "");
+  // Read as given: the program's side refuses a bad code.
+  EXPECT_EQ(read.options.pattern, "z1gAYCyXEKTLgCsWw");
   EXPECT_EQ(read.options.seed, -32768);
   EXPECT_TRUE(read.options.autoRun);
   EXPECT_EQ(read.options.run.speed, 250);
@@ -100,6 +103,7 @@ TEST(WebOptionsTest, ReadsEveryOption) {
 
   const WebOptionsRead none = readWebOptions({});
   EXPECT_FALSE(none.options.seed.has_value());
+  EXPECT_FALSE(none.options.pattern.has_value());
   EXPECT_FALSE(none.options.autoRun);
   // The page starts at the pace of the PC the program was written for, as the window does.
   EXPECT_EQ(none.options.run.speed, 18);

@@ -10,7 +10,7 @@
 namespace z::web {
 namespace {
 
-const std::array<cli::Option<WebOptions>, 5> kOptions{{
+const std::array<cli::Option<WebOptions>, 6> kOptions{{
     {"--seed", "N", "a fixed random seed from -32768 to 32767; skips the title screen",
      [](WebOptions& o, std::string_view option, std::string_view value) {
        o.seed = cli::parseSeed(option, value);
@@ -18,6 +18,10 @@ const std::array<cli::Option<WebOptions>, 5> kOptions{{
     {"--speed", "N|max|period", "generation steps a second",
      [](WebOptions& o, std::string_view option, std::string_view value) {
        o.run.speed = cli::parseSpeed(option, value);
+     }},
+    {"--pattern", "CODE", "start from a pattern code (the page's link gives one)",
+     [](WebOptions& o, std::string_view, std::string_view value) {
+       o.pattern = std::string(value);
      }},
     {"--autorun", "", "start with AutoRun on",
      [](WebOptions& o, std::string_view, std::string_view) { o.autoRun = true; }},

@@ -1,9 +1,10 @@
 #pragma once
 // The page's options, given as the command line's (the page turns ?seed=5&speed=250&autorun=1
 // into --seed 5 --speed 250 --autorun) and read by the code both programs' command lines
-// share: --seed N (a fixed seed; no title screen), --speed N|max|period (period when not
-// given), --autorun (AutoRun on from the start, without its cue), --mute, and --steps N (the
-// run ends after N generation steps, its picture kept on the page).
+// share: --seed N (a fixed seed; no title screen), --pattern CODE (start from a pattern code;
+// no title screen either), --speed N|max|period (period when not given), --autorun (AutoRun
+// on from the start, without its cue), --mute, and --steps N (the run ends after N
+// generation steps, its picture kept on the page).
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -25,6 +26,8 @@ struct WebRunOptions {
 
 struct WebOptions {
   std::optional<i16> seed;
+  // As given: the program's side reads the code, and refuses a bad one before it runs.
+  std::optional<std::string> pattern;
   bool autoRun = false;
   WebRunOptions run;
 };

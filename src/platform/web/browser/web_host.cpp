@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
+#include <string_view>
 #include <utility>
 
 #include "display/machine.h"
@@ -24,6 +26,11 @@ EM_JS(int, z_page_next_key, (char* name, int size), {
   if (press.speed !== undefined) {
     stringToUTF8(press.speed, name, size);
     return 16;
+  }
+  if (press.patternOnScreen) return 17;
+  if (press.collectionPattern !== undefined) {
+    stringToUTF8(String(press.collectionPattern), name, size);
+    return 18;
   }
   stringToUTF8(press.key, name, size);
   return (press.shift ? 1 : 0) | (press.ctrl ? 2 : 0) | (press.alt ? 4 : 0) |
@@ -51,6 +58,12 @@ EM_JS(void, z_page_save_command_done, (int picture), {
 EM_ASYNC_JS(void, z_page_pause, (double milliseconds, int untilKey), {
   await Module.zPage.pause(milliseconds, untilKey !== 0);
 });
+EM_JS(void, z_page_pattern_on_screen, (const char* code, double firstStep), {
+  Module.zPage.patternOnScreen(UTF8ToString(code), firstStep);
+});
+EM_JS(void, z_page_collection_pattern_started, (int index), {
+  Module.zPage.collectionPatternStarted(index);
+});
 EM_JS(void, z_page_report_end, (const char* how), {
   Module.zPage.programEnded(UTF8ToString(how));
 });
@@ -68,8 +81,11 @@ constexpr int kPollsPerClockReading = 16;
 // A waiting poll gives the page this long before its loop runs again.
 constexpr double kKeyWaitSeconds = 0.015;
 
-// What z_page_next_key returns for a choice in the page's speed control.
+// What z_page_next_key returns for the page's requests: a choice in its speed control, the
+// pattern on screen (for a link) and a pattern of the collection (its index as the name).
 constexpr int kSpeedChoice = 16;
+constexpr int kPatternOnScreen = 17;
+constexpr int kCollectionPattern = 18;
 
 constexpr std::size_t kFramePixels = std::size_t{present::kFrameWidth} * present::kFrameHeight;
 
@@ -82,11 +98,12 @@ WebHost::WebHost(const WebRunOptions& options)
   setSpeed(options.speed);
 }
 
-void WebHost::beginRun() {
+void WebHost::beginRun(PatternService patterns) {
   keys_ = TypeAhead{};
   stepsCompleted_ = 0;
   saveKeyTaken_.clear();
-  commandKeyTaken_ = false;
+  patterns_ = std::move(patterns);
+  requestedPattern_.reset();
   shownScreen_ = nullptr;
   stepDrawing_ = false;
   z_page_steps(0.0, 0.0);
@@ -108,6 +125,18 @@ std::string WebHost::nextKey() {
       const SpeedChoice choice = readSpeedChoice(name.data());
       if (choice.understood) setSpeed(choice.speed);
       continue;
+    }
+    if (modifiers == kPatternOnScreen) {
+      tellPatternOnScreen();
+      continue;
+    }
+    if (modifiers == kCollectionPattern) {
+      // Keys typed after it wait in the page until the pattern has started.
+      const std::string_view text(name.data());
+      int index = -1;
+      std::from_chars(text.data(), text.data() + text.size(), index);
+      requestedPattern_ = index;
+      break;
     }
     const DomKeyPress press{name.data(), (modifiers & 1) != 0, (modifiers & 2) != 0,
                             (modifiers & 4) != 0, (modifiers & 8) != 0};
@@ -133,9 +162,19 @@ void WebHost::reportSaveCommand() {
 std::string WebHost::pollKey() {
   reportSaveCommand();
   yieldWhenFrameDue();
-  std::string key = nextKey();
-  if (!key.empty()) commandKeyTaken_ = true;
-  return key;
+  return nextKey();
+}
+
+void WebHost::tellPatternOnScreen() {
+  const PatternOnScreen shown = patterns_.onScreen ? patterns_.onScreen() : PatternOnScreen{};
+  z_page_pattern_on_screen(shown.code.c_str(), static_cast<double>(shown.firstStep));
+}
+
+void WebHost::startRequestedPattern() {
+  const int index = *requestedPattern_;
+  requestedPattern_.reset();
+  if (patterns_.startFromCollection) patterns_.startFromCollection(index);
+  z_page_collection_pattern_started(index);
 }
 
 std::string WebHost::pollKeyWaiting() {
@@ -217,6 +256,7 @@ void WebHost::sleepUntil(double monotonicSeconds) {
 }
 
 void WebHost::beginGenerationStep(std::int64_t /*step*/) {
+  if (requestedPattern_ && keys_.empty()) startRequestedPattern();
   if (pacer_.rate() || pacer_.rateChanged()) waitUntilStepDue();
   stepDrawing_ = true;
 }
@@ -242,6 +282,7 @@ void WebHost::generationStepsCompleted(std::int64_t completed) {
 void WebHost::reportEnd(const char* how) {
   reportSaveCommand();
   tellSteps();
+  tellPatternOnScreen();
   z_page_report_end(how);
 }
 

@@ -6,6 +6,7 @@
 // between two of the program's turns (see paint); keys, tones, the clock and the drives'
 // storage are the page's (see page/z-page.js).
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,6 +19,21 @@
 #include "present/system_clock.h"
 
 namespace z::web {
+
+// The pattern on screen as the page links to it: its code and the run's step it began at
+// (an empty code before the first pattern).
+struct PatternOnScreen {
+  std::string code;
+  std::int64_t firstStep = 0;
+};
+
+// What the page asks of the run's patterns, answered by the program's side, which the host
+// calls only where the program's state is whole: at a key poll for the pattern on screen,
+// between two generation steps for a pattern of the collection to start.
+struct PatternService {
+  std::function<PatternOnScreen()> onScreen;
+  std::function<void(int index)> startFromCollection;
+};
 
 class WebHost final : public Host {
  public:
@@ -37,17 +53,15 @@ class WebHost final : public Host {
   void beginGenerationStep(std::int64_t step) override;
   void generationStepsCompleted(std::int64_t completed) override;
 
-  // A new run on the same page ("Start again"): no keys or steps of the run before carry
-  // over; the speed the user chose stays.
-  void beginRun();
+  // A new run on the same page ("Start again"), whose patterns `patterns` serves: no keys or
+  // steps of the run before carry over; the speed the user chose stays.
+  void beginRun(PatternService patterns);
   // Paints the screen into the page's canvas when it changed since the last frame painted
   // (or the cursor blinked); the page calls this once per display frame.
   void paint(const Screen& screen);
   // Tells the page that the run has ended: "ended" (by "e" or Ctrl-Break) or "run-complete"
-  // (after the steps asked for).
+  // (after the steps asked for), and the pattern left on screen, for a link to it.
   void reportEnd(const char* how);
-  // Whether the run has taken a key while its patterns ran (a command, or one it ignores).
-  bool commandKeyTaken() const { return commandKeyTaken_; }
 
  private:
   // Gives the page `seconds` (0: one turn of its event loop); a key press ends the pause
@@ -64,6 +78,10 @@ class WebHost final : public Host {
   void setSpeed(std::optional<int> speed);
   // After "s" or "S" has been carried out, the page says what became of the save.
   void reportSaveCommand();
+  void tellPatternOnScreen();
+  // A pattern of the collection the page asked for starts once the keys typed before it are
+  // read.
+  void startRequestedPattern();
 
   WebRunOptions options_;
   TypeAhead keys_;
@@ -81,7 +99,8 @@ class WebHost final : public Host {
   bool stepDrawing_ = false;
   // The save key the program took last, until the poll after it.
   std::string saveKeyTaken_;
-  bool commandKeyTaken_ = false;
+  PatternService patterns_;
+  std::optional<int> requestedPattern_;
 };
 
 // Tells the page that the options could not be read (the error is on its status line).

@@ -42,6 +42,8 @@ const zPage = (() => {
   const speedChoice = document.getElementById("speed");
   const linkOut = document.getElementById("link-out");
   const linkAddress = document.getElementById("link-address");
+  const gallery = document.getElementById("gallery");
+  const galleryItems = document.getElementById("gallery-items");
   const frameCanvas = document.createElement("canvas");
   frameCanvas.width = FRAME_WIDTH;
   frameCanvas.height = FRAME_HEIGHT;
@@ -65,6 +67,11 @@ const zPage = (() => {
   let hintShown = false;
   let startAgain = null;
   let recording = null;
+  // The pattern on screen as the program last told it, and who waits for its next word.
+  let shownPattern = null;
+  const patternWaiters = [];
+  let requestedPattern = null;
+  let requestTimer = null;
   const recordButton = document.getElementById("record");
   const drivesChannel = "BroadcastChannel" in window ? new BroadcastChannel("z-drives") : null;
 
@@ -203,13 +210,14 @@ const zPage = (() => {
   // Space and Enter on a focused button press it; any other key still goes to the program.
   function belongsToPage(event) {
     if (!(event.target instanceof Element)) return false;
-    if (event.target.closest("#panel, select, input")) return true;
+    if (event.target.closest("#panel, #gallery, select, input")) return true;
     return event.target.closest("button") !== null && (event.key === " " || event.key === "Enter");
   }
   function queueKey(press) {
-    if (keys.length >= TYPE_AHEAD) return;
+    if (keys.length >= TYPE_AHEAD) return false;
     keys.push(press);
     if (keyWaiter) keyWaiter();
+    return true;
   }
   function onKeyDown(event) {
     if (belongsToPage(event)) return;
@@ -659,40 +667,116 @@ const zPage = (() => {
     return Module.UTF8ToString(Module._z_screen_text());
   }
 
-  // A link that opens the pattern on screen: the run's seed and the steps drawn so far,
-  // reached at once and kept. Keys since the pattern started are not in a link, so then it
-  // opens the run's first pattern.
-  function patternLink() {
+  // The pattern on screen, from the program: it answers at its next key poll, where its state
+  // is whole, and tells the last one when its run ends. Null while no program runs.
+  function patternOnScreen(code, firstStep) {
+    shownPattern = { code, firstStep };
+    for (const resume of patternWaiters.splice(0)) resume(shownPattern);
+  }
+
+  function patternOnScreenNow() {
+    const state = document.body.dataset.state;
+    if (state === "ended" || state === "run-complete") return Promise.resolve(shownPattern);
+    if (state !== "running") return Promise.resolve(null);
+    return new Promise((resume) => {
+      if (queueKey({ patternOnScreen: true })) patternWaiters.push(resume);
+      else resume(null);
+    });
+  }
+
+  // An address that opens the pattern: its code, with the page's other options (the seed and
+  // the steps belong to this run's start, which the code replaces).
+  function linkTo(code) {
     const options = new URLSearchParams();
-    options.set("seed", String(Module._z_run_seed()));
-    const exact = Module._z_first_pattern_shown() === 1;
-    if (exact) {
-      options.set("steps", String(zPage.stepsDrawn));
-      options.set("speed", "max");
-    }
-    const current = new URLSearchParams(window.location.search);
-    for (const flag of PAGE_FLAGS) {
-      if (current.has(flag) && current.get(flag) !== "0") options.set(flag, "1");
+    options.set("pattern", code);
+    for (const [name, value] of new URLSearchParams(window.location.search)) {
+      if (name !== "pattern" && name !== "seed" && name !== "steps") options.set(name, value);
     }
     const url = new URL(window.location.href);
     url.search = options.toString();
     url.hash = "";
-    return { url: url.href, exact };
+    return url.href;
   }
 
-  function shareLink() {
-    const { url, exact } = patternLink();
-    linkAddress.href = url;
-    linkAddress.textContent = url;
-    linkOut.hidden = false;
-    const said = exact ? "Link to this pattern" : "Link to this run's first pattern (keys since are not in a link)";
-    const copied = navigator.clipboard?.writeText(url);
-    if (!copied) {
-      showMessage(`${said}: in the panel.`);
+  // The link to the pattern on screen, with its code and the step of the run it began at.
+  async function patternLink() {
+    const shown = await patternOnScreenNow();
+    return shown && shown.code ? { ...shown, url: linkTo(shown.code) } : null;
+  }
+
+  async function shareLink() {
+    const link = await patternLink();
+    if (!link) {
+      showMessage(document.body.dataset.state === "running" ?
+        "No pattern on screen yet: any key starts the patterns." : "Z is not running.");
       return;
     }
-    copied.then(() => showMessage(`${said}: copied.`),
-      () => showMessage(`${said}: in the panel.`));
+    linkAddress.href = link.url;
+    linkAddress.textContent = link.url;
+    linkOut.hidden = false;
+    const copied = navigator.clipboard?.writeText(link.url);
+    if (!copied) {
+      showMessage("Link to this pattern: in the panel.");
+      return;
+    }
+    copied.then(() => showMessage("Link to this pattern: copied."),
+      () => showMessage("Link to this pattern: in the panel."));
+  }
+
+  // The gallery: the curated collection's pictures, made by the build; a click starts that
+  // pattern in place. The pictures load as they come into view.
+  function fillGallery() {
+    if (galleryItems.childElementCount > 0) return;
+    const count = Module._z_collection_size();
+    for (let index = 0; index < count; ++index) {
+      const number = index + 1;
+      const button = document.createElement("button");
+      button.type = "button";
+      button.setAttribute("aria-label", `Pattern ${number} of the collection`);
+      const picture = new Image(PICTURE_WIDTH, PICTURE_HEIGHT);
+      picture.alt = "";
+      picture.loading = "lazy";
+      picture.decoding = "async";
+      picture.src = `gallery/${number}.png`;
+      const label = document.createElement("span");
+      label.textContent = String(number);
+      button.append(picture, label);
+      button.addEventListener("click", () => playFromCollection(index));
+      galleryItems.append(button);
+    }
+  }
+
+  function openGallery() {
+    if (document.body.dataset.state === "loading" || document.body.dataset.state === "bad-options") {
+      showMessage("Z is not running.");
+      return;
+    }
+    gallery.showModal();
+    fillGallery();
+  }
+
+  function playFromCollection(index) {
+    gallery.close();
+    startAudio();
+    box.focus({ preventScroll: true });
+    if (document.body.dataset.state !== "running" || !queueKey({ collectionPattern: index })) {
+      showMessage("Z is not running: start it again first.");
+      return;
+    }
+    // Patterns start between two generation steps; frozen or on a text screen, the run gets
+    // there when it goes on.
+    requestedPattern = index;
+    clearTimeout(requestTimer);
+    requestTimer = setTimeout(() => {
+      if (requestedPattern === index) {
+        showMessage(`Pattern ${index + 1} starts once the patterns go on.`, HINT_SECONDS);
+      }
+    }, 500);
+  }
+
+  function collectionPatternStarted(index) {
+    if (requestedPattern === index) requestedPattern = null;
+    showMessage(`Pattern ${index + 1} of the collection`);
   }
 
   function setPanelOpen(open) {
@@ -708,6 +792,8 @@ const zPage = (() => {
       shareLink();
       if (narrowLayout.matches) setPanelOpen(true);
     });
+    document.getElementById("gallery-open").addEventListener("click", openGallery);
+    document.getElementById("gallery-close").addEventListener("click", () => gallery.close());
     document.getElementById("panel-toggle").addEventListener("click",
       () => setPanelOpen(document.body.dataset.panel !== "open"));
     document.getElementById("panel-close").addEventListener("click", () => setPanelOpen(false));
@@ -734,6 +820,11 @@ const zPage = (() => {
       startAgainButton.focus();
     }
     if (how === "run-complete") setStatus("The steps asked for have run; the picture stays.");
+    if (how === "bad-options") {
+      document.getElementById("refused-reason").textContent =
+        `Z cannot start from this address: ${statusLine.textContent}`;
+      document.getElementById("refused").hidden = false;
+    }
   }
 
   // "Start again": the next run starts in place, with the drives as they are.
@@ -769,7 +860,7 @@ const zPage = (() => {
     stepsCompleted: 0, stepsDrawn: 0, paints: 0,
     frameCanvas, takeKey, pause, showFrame, startTone, stopSound, drivesMounted, showSpeed,
     saveCommandDone, programStarted, programEnded, startAgainRequested, setStatus,
-    screenText, patternLink,
+    screenText, patternLink, patternOnScreen, collectionPatternStarted,
   };
 })();
 
