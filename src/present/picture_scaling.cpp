@@ -1,6 +1,7 @@
 #include "present/picture_scaling.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 
@@ -80,6 +81,20 @@ inline std::uint32_t blend(std::uint32_t a, std::uint32_t b, int weight) {
   return mix(a, b, weight);
 }
 
+// A run four wide, a pixel enlarged four times as in the usual window, is stored at once.
+inline std::uint32_t* fill(std::uint32_t* at, int count, std::uint32_t pixel) {
+  if (count != 4) return std::fill_n(at, count, pixel);
+  const std::array<std::uint32_t, 4> four{pixel, pixel, pixel, pixel};
+  std::memcpy(at, four.data(), sizeof four);
+  return at + 4;
+}
+
+// Whether two columns (rows) show the same pixels; the second sample of one that blends in
+// none does not count.
+bool sameSamples(const SourceSample& a, const SourceSample& b) {
+  return a.first == b.first && a.weight == b.weight && (a.weight == 0 || a.second == b.second);
+}
+
 }  // namespace
 
 WholeFactors integerFactors(Extent source, Extent drawable) {
@@ -141,7 +156,7 @@ Placement shownArea(const PictureScaling& scaling, Placement changed, Extent dra
 }
 
 void drawScaled(const PictureScaling& scaling, const SourcePixels& source, Placement area,
-                std::uint32_t* out, int outPitch, std::vector<std::uint32_t>& rowCache) {
+                std::uint32_t* out, int outPitch, ScalingSpace& space) {
   const Placement& p = scaling.picture;
   // The picture's part of the area; a picture wider than the drawable area (integer mode in
   // a tiny window) is cut to it by the area.
@@ -150,29 +165,43 @@ void drawScaled(const PictureScaling& scaling, const SourcePixels& source, Place
   const int top = std::clamp(p.y, area.y, area.y + area.height);
   const int bottom = std::clamp(p.y + p.height, top, area.y + area.height);
   const auto width = static_cast<std::size_t>(right - left);
-  // The source rows these picture rows show, each enlarged across once; the picture's rows
-  // copy or blend two of them.
+  // Neighbouring columns that show the same samples show the same pixel in every row, so
+  // each run of them is worked out once (an enlarged source pixel is such a run).
+  std::vector<ColumnRun>& runs = space.runs;
+  runs.clear();
+  for (int x = left - p.x; x < right - p.x; ++x) {
+    const SourceSample& c = scaling.columns[static_cast<std::size_t>(x)];
+    if (!runs.empty() && sameSamples(runs.back().sample, c)) {
+      ++runs.back().count;
+    } else {
+      runs.push_back({c, 1});
+    }
+  }
+  // The source rows these picture rows show, one pixel a run; the picture's rows copy or
+  // blend two of them.
   int firstSourceRow = 0;
   if (bottom > top) {
     firstSourceRow = scaling.rows[static_cast<std::size_t>(top - p.y)].first;
     const int lastSourceRow = scaling.rows[static_cast<std::size_t>(bottom - 1 - p.y)].second;
-    rowCache.resize(width * static_cast<std::size_t>(lastSourceRow - firstSourceRow + 1));
-    const SourceSample* columns = scaling.columns.data() + (left - p.x);
+    space.rows.resize(runs.size() * static_cast<std::size_t>(lastSourceRow - firstSourceRow + 1));
     const auto step = static_cast<std::size_t>(source.step);
+    std::uint32_t* row = space.rows.data();
     for (int y = firstSourceRow; y <= lastSourceRow; ++y) {
-      std::uint32_t* row = rowCache.data() + static_cast<std::size_t>(y - firstSourceRow) * width;
       const std::uint32_t* from =
           source.pixels.data() + static_cast<std::ptrdiff_t>(y) * source.pitch;
-      for (std::size_t x = 0; x < width; ++x) {
-        const SourceSample& c = columns[x];
-        row[x] = blend(from[static_cast<std::size_t>(c.first) * step],
+      for (const ColumnRun& run : runs) {
+        const SourceSample& c = run.sample;
+        *row++ = blend(from[static_cast<std::size_t>(c.first) * step],
                        from[static_cast<std::size_t>(c.second) * step], c.weight);
       }
     }
   }
   const auto cached = [&](int sourceRow) {
-    return rowCache.data() + static_cast<std::size_t>(sourceRow - firstSourceRow) * width;
+    return space.rows.data() + static_cast<std::size_t>(sourceRow - firstSourceRow) * runs.size();
   };
+  // A picture row showing the same samples as the one above is a copy of it.
+  const std::uint32_t* above = nullptr;
+  const SourceSample* aboveSample = nullptr;
   for (int y = area.y; y < area.y + area.height; ++y) {
     std::uint32_t* line = out + static_cast<std::ptrdiff_t>(y - area.y) * outPitch;
     if (y < top || y >= bottom) {
@@ -183,13 +212,19 @@ void drawScaled(const PictureScaling& scaling, const SourcePixels& source, Place
     std::fill(line + (right - area.x), line + area.width, kBlack);
     std::uint32_t* picture = line + (left - area.x);
     const SourceSample& r = scaling.rows[static_cast<std::size_t>(y - p.y)];
-    const std::uint32_t* first = cached(r.first);
-    if (r.weight == 0) {
-      std::memcpy(picture, first, width * sizeof *line);
+    if (aboveSample != nullptr && sameSamples(*aboveSample, r)) {
+      std::memcpy(picture, above, width * sizeof *line);
       continue;
     }
+    const std::uint32_t* first = cached(r.first);
     const std::uint32_t* second = cached(r.second);
-    for (std::size_t x = 0; x < width; ++x) picture[x] = blend(first[x], second[x], r.weight);
+    std::uint32_t* at = picture;
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+      const std::uint32_t pixel = r.weight == 0 ? first[i] : blend(first[i], second[i], r.weight);
+      at = fill(at, runs[i].count, pixel);
+    }
+    above = picture;
+    aboveSample = &r;
   }
 }
 

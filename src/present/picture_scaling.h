@@ -52,11 +52,20 @@ struct SourcePixels {
 // (blends included), cut to the drawable area; empty (no width) when none does.
 Placement shownArea(const PictureScaling& scaling, Placement changed, Extent drawable);
 
+// Working space of drawScaled, kept between frames.
+struct ColumnRun {
+  SourceSample sample;
+  int count = 0;
+};
+struct ScalingSpace {
+  std::vector<ColumnRun> runs;
+  std::vector<std::uint32_t> rows;
+};
+
 // Draws the part `area` of the drawable area into `out` (rows of `outPitch` pixels, the
 // first the area's top left): black around the picture, the scaled source in it. Drawn part
-// by part, the pixels are exactly those of the whole area drawn at once. `rowCache` is
-// working space kept between frames.
+// by part, the pixels are exactly those of the whole area drawn at once.
 void drawScaled(const PictureScaling& scaling, const SourcePixels& source, Placement area,
-                std::uint32_t* out, int outPitch, std::vector<std::uint32_t>& rowCache);
+                std::uint32_t* out, int outPitch, ScalingSpace& space);
 
 }  // namespace z::present

@@ -35,7 +35,7 @@ std::vector<Placement> ScaledFrame::update(const ScreenSnapshot& shown, bool cur
 }
 
 void ScaledFrame::draw(Placement area, std::uint32_t* out, int outPitch) {
-  drawScaled(scaling_, {frame_, kFrameWidth, graphics_ ? 2 : 1}, area, out, outPitch, rowCache_);
+  drawScaled(scaling_, {frame_, kFrameWidth, graphics_ ? 2 : 1}, area, out, outPitch, space_);
 }
 
 }  // namespace z::present

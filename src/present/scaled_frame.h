@@ -36,7 +36,7 @@ class ScaledFrame {
   PictureScaling scaling_;
   Extent plannedFor_{0, 0};
   int plannedSourceWidth_ = 0;
-  std::vector<std::uint32_t> rowCache_;
+  ScalingSpace space_;
 };
 
 }  // namespace z::present

@@ -116,7 +116,7 @@ TEST(PictureScaling, DrawsThePictureBetweenBlackBars) {
   s.columns = {{0, 0, 0}, {0, 0, 0}, {0, 1, 128}, {1, 1, 0}, {1, 1, 0}, {1, 1, 0}};
   s.rows = {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}};
   std::vector<std::uint32_t> out(8 * 3, 0);
-  std::vector<std::uint32_t> cache;
+  ScalingSpace cache;
   drawScaled(s, {source, 2, 1}, {0, 0, 8, 3}, out.data(), 8, cache);
   for (int y = 0; y < 3; ++y) {
     const auto row = [&](int x) { return out[static_cast<std::size_t>(y * 8 + x)]; };
@@ -125,6 +125,48 @@ TEST(PictureScaling, DrawsThePictureBetweenBlackBars) {
     EXPECT_EQ(row(3), 0xFF550055u);  // half red, half blue
     EXPECT_EQ(row(6), 0xFF0000AAu);
     EXPECT_EQ(row(7), 0xFF000000u);
+  }
+}
+
+TEST(PictureScaling, AWholeAreaDrawnAtOnceHoldsThePixelsDrawnOneByOne) {
+  // Drawn at once, columns and rows showing the same samples are worked out once and
+  // copied; drawn one pixel at a time nothing is shared.
+  struct Case {
+    ScaleMode mode;
+    Extent source;
+    Extent drawable;
+  };
+  const Case cases[] = {
+      {ScaleMode::Sharp, kGraphics, {1280, 960}},  {ScaleMode::Sharp, kGraphics, {333, 251}},
+      {ScaleMode::Sharp, kText, {700, 500}},       {ScaleMode::Nearest, kGraphics, {455, 301}},
+      {ScaleMode::Integer, kGraphics, {700, 450}}, {ScaleMode::Integer, kText, {1300, 420}},
+  };
+  const std::uint32_t colours[] = {0xFF000000u, 0xFF55FFFFu, 0xFFFF55FFu, 0xFFFFFFFFu};
+  std::vector<std::uint32_t> source(640 * 200);
+  std::uint32_t noise = 12345;
+  for (std::uint32_t& pixel : source) {
+    noise = noise * 1103515245u + 12345u;
+    // Runs of one colour, as a picture has, and lone pixels between them.
+    pixel = (noise >> 28) < 4 ? colours[(noise >> 16) & 3] : colours[0];
+  }
+  for (const Case& c : cases) {
+    const PictureScaling s = planScaling(c.mode, c.source, c.drawable);
+    const SourcePixels pixels{source, 640, c.source.width == kGraphics.width ? 2 : 1};
+    const auto size = static_cast<std::size_t>(c.drawable.width * c.drawable.height);
+    std::vector<std::uint32_t> whole(size, 1);
+    std::vector<std::uint32_t> single(size, 2);
+    ScalingSpace space;
+    drawScaled(s, pixels, {0, 0, c.drawable.width, c.drawable.height}, whole.data(),
+               c.drawable.width, space);
+    for (int y = 0; y < c.drawable.height; ++y) {
+      for (int x = 0; x < c.drawable.width; ++x) {
+        drawScaled(s, pixels, {x, y, 1, 1}, single.data() + y * c.drawable.width + x, 1, space);
+      }
+    }
+    const auto differing = std::mismatch(whole.begin(), whole.end(), single.begin());
+    EXPECT_EQ(differing.first, whole.end())
+        << c.drawable.width << "x" << c.drawable.height << ": first difference at pixel "
+        << (differing.first - whole.begin());
   }
 }
 
